@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw {
+
+// The lines an emitter writes, held the way an output area holds them: one text in which every
+// line is followed by CR LF. Building one text keeps large tables cheap to emit and to show.
+class Lines {
+ public:
+  // Appends one line made of the pieces, joined with nothing between them.
+  template <class... Pieces>
+  void add(const Pieces&... pieces) {
+    (text_.append(std::string_view(pieces)), ...);
+    text_.append("\r\n");
+    ends_.push_back(text_.size() - 2);
+  }
+
+  // Appends all lines of another list after these.
+  void append(const Lines& other);
+
+  std::size_t size() const { return ends_.size(); }
+  std::string_view operator[](std::size_t i) const;
+
+  // Every line followed by CR LF, the last one included.
+  const std::string& text() const { return text_; }
+
+  // The lines without their line ends.
+  std::vector<std::string> list() const;
+
+ private:
+  std::string text_;
+  std::vector<std::size_t> ends_;  // where each line's CR LF starts in text_
+};
+
+}  // namespace tw

@@ -1,0 +1,158 @@
+#include "model/FieldList.h"
+
+#include "model/Failure.h"
+
+namespace tw {
+
+namespace {
+
+constexpr std::string_view kTitles[2] = {"Key", "Value"};
+
+std::string_view typeOf(std::string_view entry) {
+  const auto equals = entry.find('=');
+  return equals == std::string_view::npos ? std::string_view() : entry.substr(0, equals);
+}
+
+std::string_view nameOf(std::string_view entry) {
+  const auto equals = entry.find('=');
+  return equals == std::string_view::npos ? entry : entry.substr(equals + 1);
+}
+
+std::string joinEntry(std::string_view type, std::string_view name) {
+  std::string line;
+  line.reserve(type.size() + 1 + name.size());
+  line.append(type).append("=").append(name);
+  return line;
+}
+
+}  // namespace
+
+FieldList::FieldList() : entries_(1) {}
+
+std::string FieldList::CellText(int column, int row) const {
+  if (row == 0) return std::string(kTitles[column == 0 ? 0 : 1]);
+  if (entries_.empty()) return {};
+  const long long index = static_cast<long long>(row) - 1;
+  if (index < 0 || index >= EntryCount()) failListIndex(index);
+  const std::string& entry = entries_[index];
+  return std::string(column == 0 ? typeOf(entry) : nameOf(entry));
+}
+
+void FieldList::SetCellText(int column, int row, std::string_view text) {
+  if (row < 1) failListIndex(static_cast<long long>(row) - 1);
+  std::string line = column == 0 ? joinEntry(text, CellText(1, row))
+                                 : joinEntry(CellText(0, row), text);
+  if (row - 1 < EntryCount()) {
+    entries_[row - 1] = std::move(line);
+  } else {
+    entries_.push_back(std::move(line));  // only while the list is empty
+  }
+  adjustRows();
+}
+
+bool FieldList::CurrentRowIsBlank() const {
+  if (currentRow_ - 1 >= EntryCount()) return false;
+  const std::string& entry = entries_[currentRow_ - 1];
+  return entry.empty() || entry == "=";
+}
+
+void FieldList::AddField(std::string_view type, std::string_view name) {
+  if (CurrentRowIsBlank()) {
+    SetCellText(0, currentRow_, type);
+    SetCellText(1, currentRow_, name);
+    return;
+  }
+  entries_.push_back(joinEntry(type, name));
+  adjustRows();
+}
+
+void FieldList::RemoveRow(int row) {
+  if (removing_) return;
+  removing_ = true;
+  struct ClearFlag {
+    bool& flag;
+    ~ClearFlag() { flag = false; }
+  } clearFlag{removing_};
+
+  // The row above is selected first, so the window shows it before the entry goes.
+  if (currentRow_ >= rowCount_ - 1 && EntryCount() > 1) MoveCurrentRow(currentRow_ - 1);
+  const long long index = static_cast<long long>(row) - 1;
+  if (index < 0 || index >= EntryCount()) failListIndex(index);
+  entries_.erase(entries_.begin() + index);
+  adjustRows();
+}
+
+void FieldList::MoveCurrentRow(int row) {
+  if (row == currentRow_ || !isFieldRow(row)) return;
+  RequestCell(currentColumn_, row);
+  RaiseClick();
+}
+
+void FieldList::RequestCell(int column, int row) {
+  if (!isFieldRow(row)) return;
+  if (row != currentRow_ && EntryCount() > 0 && CurrentRowIsBlank() && !removing_) {
+    const int old = currentRow_;
+    RemoveRow(old);
+    if (row < old) {
+      currentColumn_ = column;
+      currentRow_ = row;
+      return;
+    }
+    if (row > old) {
+      // The entry asked for has moved up one row.
+      RequestCell(column, row - 1);
+      RaiseClick();
+      return;
+    }
+  }
+  if (column == 0) return;
+  currentColumn_ = column;
+  currentRow_ = row;
+}
+
+const std::string& FieldList::LoadInPlaceEditor() {
+  loadedText_ = CellText(currentColumn_, currentRow_);
+  editedText_ = loadedText_;
+  return editedText_;
+}
+
+void FieldList::EditCellInPlace(std::string_view text) {
+  editedText_ = text;
+  if (currentRow_ - 1 >= EntryCount() && !text.empty()) {
+    entries_.emplace_back();
+    adjustRows();
+  }
+  if (CellText(currentColumn_, currentRow_) == text) return;
+  if (currentColumn_ == 0 && text.find('=') != std::string_view::npos) {
+    throw Failure("Key may not contain equals sign (\"=\")");
+  }
+  SetCellText(currentColumn_, currentRow_, text);
+}
+
+bool FieldList::CancelInPlace() {
+  if (editedText_ != loadedText_) {
+    EditCellInPlace(std::string(loadedText_));
+    return true;
+  }
+  if (CurrentRowIsBlank()) RemoveRow(currentRow_);
+  return false;
+}
+
+void FieldList::ReplaceEntries(std::vector<std::string> lines) {
+  entries_ = std::move(lines);
+  adjustRows();
+}
+
+void FieldList::RaiseClick() const {
+  if (onClick_) onClick_();
+}
+
+void FieldList::adjustRows() {
+  const int rows = entries_.empty() ? 2 : EntryCount() + 1;
+  if (rows == rowCount_) return;
+  if (rows < currentRow_) MoveCurrentRow(rows - 1);
+  rowCount_ = rows;
+  if (currentRow_ >= rows) currentRow_ = rows - 1;  // silently, without a click
+}
+
+}  // namespace tw

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/FieldList.h"
+
+namespace tw {
+
+// Shows one information message and returns only when the user has closed it.
+using ShowMessage = std::function<void(const std::string& message)>;
+
+// The folder "Data" beside the executable: everything of its path up to and including the
+// last "/", then "Data".
+std::string dataFolder(std::string_view executablePath);
+
+// dataFolder + "/" + upper(trim(tableName)) + ".txt".
+std::string tableFile(std::string_view folder, std::string_view tableName);
+
+// The bytes of a table file: every entry followed by CR LF.
+std::string tableFileText(const std::vector<std::string>& entries);
+
+// The entries a table file's bytes hold: lines end at CR LF, a lone CR or a lone LF, and a NUL
+// byte ends the text.
+std::vector<std::string> readTableFileText(std::string_view bytes);
+
+// Save: writes the field list to the table's file, creating the Data folder when it is missing,
+// and reports each step through show. Raises tw::Failure when the disk refuses.
+void saveTable(std::string_view executablePath, std::string_view tableName,
+               const FieldList& fields, const ShowMessage& show);
+
+// Load: replaces the field list with the table file's lines, or does nothing when there is no
+// Data folder, no table name or no such file. Raises tw::Failure when the file cannot be read.
+void loadTable(std::string_view executablePath, std::string_view tableName, FieldList& fields);
+
+}  // namespace tw
