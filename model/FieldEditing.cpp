@@ -25,7 +25,8 @@ void addExecute(FieldList& fields, FieldInputs& inputs) {
 
 void editExecute(FieldList& fields, FieldInputs& inputs) {
   const int row = rememberedRow(inputs);
-  if (row <= 0) return;
+  if (row <= 0)
+    return;
   fields.SetCellText(0, row, inputs.TypeText());
   fields.SetCellText(1, row, inputs.NameText());
   inputs.SelectAllOfName();
@@ -33,7 +34,8 @@ void editExecute(FieldList& fields, FieldInputs& inputs) {
 
 void deleteExecute(FieldList& fields, FieldInputs& inputs) {
   const int row = rememberedRow(inputs);
-  if (row <= 0) return;
+  if (row <= 0)
+    return;
   fields.RemoveRow(row);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "model/FieldList.h"
+
+#include <string>
 
 namespace tw {
 

@@ -2,6 +2,8 @@
 
 #include "model/Failure.h"
 
+#include <utility>
+
 namespace tw {
 
 namespace {
@@ -25,23 +27,40 @@ std::string joinEntry(std::string_view type, std::string_view name) {
   return line;
 }
 
+// Runs its action when the scope ends, also when a failure leaves it.
+template <typename Action>
+class OnScopeExit {
+ public:
+  explicit OnScopeExit(Action action) : action_(std::move(action)) {}
+  OnScopeExit(const OnScopeExit&) = delete;
+  OnScopeExit& operator=(const OnScopeExit&) = delete;
+  ~OnScopeExit() { action_(); }
+
+ private:
+  Action action_;
+};
+
 }  // namespace
 
 FieldList::FieldList() : entries_(1) {}
 
 std::string FieldList::CellText(int column, int row) const {
-  if (row == 0) return std::string(kTitles[column == 0 ? 0 : 1]);
-  if (entries_.empty()) return {};
+  if (row == 0)
+    return std::string(kTitles[column == 0 ? 0 : 1]);
+  if (entries_.empty())
+    return {};
   const long long index = static_cast<long long>(row) - 1;
-  if (index < 0 || index >= EntryCount()) failListIndex(index);
+  if (index < 0 || index >= EntryCount())
+    failListIndex(index);
   const std::string& entry = entries_[index];
   return std::string(column == 0 ? typeOf(entry) : nameOf(entry));
 }
 
 void FieldList::SetCellText(int column, int row, std::string_view text) {
-  if (row < 1) failListIndex(static_cast<long long>(row) - 1);
-  std::string line = column == 0 ? joinEntry(text, CellText(1, row))
-                                 : joinEntry(CellText(0, row), text);
+  if (row < 1)
+    failListIndex(static_cast<long long>(row) - 1);
+  std::string line =
+      column == 0 ? joinEntry(text, CellText(1, row)) : joinEntry(CellText(0, row), text);
   if (row - 1 < EntryCount()) {
     entries_[row - 1] = std::move(line);
   } else {
@@ -51,7 +70,8 @@ void FieldList::SetCellText(int column, int row, std::string_view text) {
 }
 
 bool FieldList::CurrentRowIsBlank() const {
-  if (currentRow_ - 1 >= EntryCount()) return false;
+  if (currentRow_ - 1 >= EntryCount())
+    return false;
   const std::string& entry = entries_[currentRow_ - 1];
   return entry.empty() || entry == "=";
 }
@@ -67,29 +87,31 @@ void FieldList::AddField(std::string_view type, std::string_view name) {
 }
 
 void FieldList::RemoveRow(int row) {
-  if (removing_) return;
+  if (removing_)
+    return;
   removing_ = true;
-  struct ClearFlag {
-    bool& flag;
-    ~ClearFlag() { flag = false; }
-  } clearFlag{removing_};
+  const OnScopeExit clearFlag([this] { removing_ = false; });
 
   // The row above is selected first, so the window shows it before the entry goes.
-  if (currentRow_ >= rowCount_ - 1 && EntryCount() > 1) MoveCurrentRow(currentRow_ - 1);
+  if (currentRow_ >= rowCount_ - 1 && EntryCount() > 1)
+    MoveCurrentRow(currentRow_ - 1);
   const long long index = static_cast<long long>(row) - 1;
-  if (index < 0 || index >= EntryCount()) failListIndex(index);
+  if (index < 0 || index >= EntryCount())
+    failListIndex(index);
   entries_.erase(entries_.begin() + index);
   adjustRows();
 }
 
 void FieldList::MoveCurrentRow(int row) {
-  if (row == currentRow_ || !isFieldRow(row)) return;
+  if (row == currentRow_ || !isFieldRow(row))
+    return;
   RequestCell(currentColumn_, row);
   RaiseClick();
 }
 
 void FieldList::RequestCell(int column, int row) {
-  if (!isFieldRow(row)) return;
+  if (!isFieldRow(row))
+    return;
   if (row != currentRow_ && EntryCount() > 0 && CurrentRowIsBlank() && !removing_) {
     const int old = currentRow_;
     RemoveRow(old);
@@ -105,7 +127,8 @@ void FieldList::RequestCell(int column, int row) {
       return;
     }
   }
-  if (column == 0) return;
+  if (column == 0)
+    return;
   currentColumn_ = column;
   currentRow_ = row;
 }
@@ -122,7 +145,8 @@ void FieldList::EditCellInPlace(std::string_view text) {
     entries_.emplace_back();
     adjustRows();
   }
-  if (CellText(currentColumn_, currentRow_) == text) return;
+  if (CellText(currentColumn_, currentRow_) == text)
+    return;
   if (currentColumn_ == 0 && text.find('=') != std::string_view::npos) {
     throw Failure("Key may not contain equals sign (\"=\")");
   }
@@ -131,10 +155,11 @@ void FieldList::EditCellInPlace(std::string_view text) {
 
 bool FieldList::CancelInPlace() {
   if (editedText_ != loadedText_) {
-    EditCellInPlace(std::string(loadedText_));
+    EditCellInPlace(loadedText_);
     return true;
   }
-  if (CurrentRowIsBlank()) RemoveRow(currentRow_);
+  if (CurrentRowIsBlank())
+    RemoveRow(currentRow_);
   return false;
 }
 
@@ -144,15 +169,23 @@ void FieldList::ReplaceEntries(std::vector<std::string> lines) {
 }
 
 void FieldList::RaiseClick() const {
-  if (onClick_) onClick_();
+  if (onClick_)
+    onClick_();
 }
 
 void FieldList::adjustRows() {
   const int rows = entries_.empty() ? 2 : EntryCount() + 1;
-  if (rows == rowCount_) return;
-  if (rows < currentRow_) MoveCurrentRow(rows - 1);
-  rowCount_ = rows;
-  if (currentRow_ >= rows) currentRow_ = rows - 1;  // silently, without a click
+  if (rows == rowCount_)
+    return;
+  // With the current cell in the type column the move below is refused, and the click it raises
+  // then fails on a row without an entry; the rows must still follow the entries.
+  const OnScopeExit settleRows([this, rows] {
+    rowCount_ = rows;
+    if (currentRow_ >= rows)
+      currentRow_ = rows - 1;  // silently, without a click
+  });
+  if (rows < currentRow_)
+    MoveCurrentRow(rows - 1);
 }
 
 }  // namespace tw
