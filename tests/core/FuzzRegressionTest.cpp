@@ -1,0 +1,39 @@
+// Inputs on which the fuzz targets of tests/fuzz once failed, kept as plain cases.
+#include <gtest/gtest.h>
+
+#include "model/Failure.h"
+#include "model/FieldList.h"
+
+namespace tw {
+namespace {
+
+// With the current cell in the type column, a load of fewer entries cannot move the current row
+// up: the move is refused, and the click it raises reads the old row, which has lost its entry.
+// The rows must follow the new entries all the same.
+TEST(FuzzRegressionTest, ShorterLoadWhileTheCurrentCellIsInTheTypeColumn) {
+  FieldList fields;
+  fields.SetOnClick([&fields] {  // reads the current row as row selection does
+    fields.CellText(0, fields.CurrentRow());
+    fields.CellText(1, fields.CurrentRow());
+  });
+  fields.ReplaceEntries({"a", "b", "c", ""});
+  fields.MoveCurrentRow(4);
+  fields.RequestCell(0, 3);  // leaves the blank row upwards, into the type column
+  ASSERT_EQ(fields.CurrentColumn(), 0);
+  ASSERT_EQ(fields.CurrentRow(), 3);
+
+  try {
+    fields.ReplaceEntries({"x"});
+    FAIL() << "the click on the vanished row did not fail";
+  } catch (const Failure& failure) {
+    EXPECT_STREQ(failure.what(), "List index out of bounds (2)");
+  }
+  EXPECT_EQ(fields.EntryCount(), 1);
+  EXPECT_EQ(fields.RowCount(), 2);
+  EXPECT_EQ(fields.CurrentRow(), 1);
+  EXPECT_FALSE(fields.Removing());
+  EXPECT_EQ(fields.CellText(1, 1), "x");
+}
+
+}  // namespace
+}  // namespace tw
