@@ -19,6 +19,13 @@ class Lines {
     ends_.push_back(text_.size() - 2);
   }
 
+  // Makes room for this many lines of this many bytes in all, CR LF included, so that a large
+  // table is emitted without regrowing the text.
+  void reserve(std::size_t lineCount, std::size_t textBytes) {
+    ends_.reserve(lineCount);
+    text_.reserve(textBytes);
+  }
+
   // Appends all lines of another list after these.
   void append(const Lines& other);
 
