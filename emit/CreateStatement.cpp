@@ -1,0 +1,25 @@
+#include "emit/EmitHelpers.h"
+#include "emit/Emitters.h"
+#include "emit/TextForms.h"
+
+namespace tw {
+
+Lines createStatementLines(std::string_view tableName, const FieldList& fields) {
+  const std::string table = upper(trim(tableName));
+  const int last = fieldRowCount(fields);
+  Lines out;
+  reserveLines(out, fields, 2, 1);
+  out.add("private static final String TABLE_CREATE_", table, " = ");
+  out.add(" \"CREATE TABLE \"+ TABLE_", table, " +\" (\"+");
+  for (int r = 1; r < last; ++r) {
+    const std::string field = upper(fieldName(fields, r));
+    const std::string sqlType = upper(fieldType(fields, r));
+    out.add(table, "_", field, " + \" ", sqlType, ", \"+");
+  }
+  const std::string lastField = upper(fieldName(fields, last));
+  const std::string lastType = upper(fieldType(fields, last));
+  out.add(table, "_", lastField, " + \" ", lastType, ")\";");
+  return out;
+}
+
+}  // namespace tw

@@ -1,0 +1,69 @@
+#include "emit/EmitHelpers.h"
+#include "emit/Emitters.h"
+#include "emit/TextForms.h"
+
+namespace tw {
+
+Lines modelClassLines(std::string_view tableName, const FieldList& fields) {
+  const std::string klass = FirstCapWord(trim(tableName));
+  const int rows = fieldRowCount(fields);
+  Lines out;
+  reserveLines(out, fields, 30, 9);
+  out.add("import android .os.Parcel;");
+  out.add("import android .os.Parcelable;");
+  out.add("public class ", klass, " implements Parcelable {");
+  for (int r = 1; r <= rows; ++r) {
+    const std::string javaType = Sql2Android(fieldType(fields, r));
+    out.add("private ", javaType, " ", lower(trim(fieldName(fields, r))), ";");
+  }
+  for (int r = 1; r <= rows; ++r) {
+    const std::string javaType = Sql2Android(fieldType(fields, r));
+    const std::string name = fieldName(fields, r);
+    const std::string accessor = upper(name);
+    const std::string member = lower(name);
+    out.add("public ", javaType, " ", "get", accessor, "() {");
+    out.add("return ", member, ";");
+    out.add("}");
+    out.add("public void set", accessor, "(", javaType, " ", member, ") {");
+    out.add("this.", member, " = ", member, ";");
+    out.add("}");
+  }
+  out.add("@Override");
+  out.add("public String toString(){");
+  out.add(" return \"\";");
+  out.add("}");
+  out.add("public ", klass, "(){");
+  out.add("}");
+  out.add("public ", klass, "( Parcel in){");
+  for (int r = 1; r <= rows; ++r) {
+    const std::string parcelType = trim(Sql2Android(fieldType(fields, r)));
+    out.add(lower(fieldName(fields, r)), " = in.read", parcelType, "();");
+  }
+  out.add("}");
+  out.add("@Override");
+  out.add("public int describeContents(){");
+  out.add("return 0;");
+  out.add("}");
+  out.add("@Override");
+  out.add("public void writeToParcel(Parcel dest, int flags){");
+  for (int r = 1; r <= rows; ++r) {
+    const std::string parcelType = trim(Sql2Android(fieldType(fields, r)));
+    out.add("dest.write", parcelType, "(", lower(fieldName(fields, r)), ");");
+  }
+  out.add("}");
+  out.add("public static final Parcelable.Creator<", klass, "> CREATOR = ");
+  out.add(" new Parcelable.Creator<", klass, ">(){");
+  out.add("@Override");
+  out.add("public ", klass, " createFromParcel(Parcel source){");
+  out.add("return new ", klass, "(source);");
+  out.add("}");
+  out.add("@Override");
+  out.add("public ", klass, "[] newArray(int size){");
+  out.add("return new ", klass, "[size];");
+  out.add("}");
+  out.add("};");
+  out.add("}");
+  return out;
+}
+
+}  // namespace tw

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "emit/Emitters.h"
+#include "tests/core/EmitterTesting.h"
+
+namespace tw {
+namespace {
+
+using testing::fieldsOf;
+using testing::kPersonEntries;
+using testing::LineList;
+
+const LineList kPersonModel = {
+    "import android .os.Parcel;",
+    "import android .os.Parcelable;",
+    "public class Person implements Parcelable {",
+    "private Long id;",
+    "private String name;",
+    "private Real price;",
+    "public Long getID() {",
+    "return id;",
+    "}",
+    "public void setID(Long id) {",
+    "this.id = id;",
+    "}",
+    "public String getNAME() {",
+    "return name;",
+    "}",
+    "public void setNAME(String name) {",
+    "this.name = name;",
+    "}",
+    "public Real getPRICE() {",
+    "return price;",
+    "}",
+    "public void setPRICE(Real price) {",
+    "this.price = price;",
+    "}",
+    "@Override",
+    "public String toString(){",
+    " return \"\";",
+    "}",
+    "public Person(){",
+    "}",
+    "public Person( Parcel in){",
+    "id = in.readLong();",
+    "name = in.readString();",
+    "price = in.readReal();",
+    "}",
+    "@Override",
+    "public int describeContents(){",
+    "return 0;",
+    "}",
+    "@Override",
+    "public void writeToParcel(Parcel dest, int flags){",
+    "dest.writeLong(id);",
+    "dest.writeString(name);",
+    "dest.writeReal(price);",
+    "}",
+    "public static final Parcelable.Creator<Person> CREATOR = ",
+    " new Parcelable.Creator<Person>(){",
+    "@Override",
+    "public Person createFromParcel(Parcel source){",
+    "return new Person(source);",
+    "}",
+    "@Override",
+    "public Person[] newArray(int size){",
+    "return new Person[size];",
+    "}",
+    "};",
+    "}",
+};
+
+// With a single field row, output line k is template row k.
+LineList linesAt(const Lines& out, std::initializer_list<std::size_t> rows) {
+  LineList picked;
+  for (std::size_t row : rows) picked.emplace_back(out[row - 1]);
+  return picked;
+}
+
+TEST(ModelClass, WritesTheWholeClassWithTheTableNameTrimmed) {
+  for (const char* tableName : {"person", " person "}) {
+    SCOPED_TRACE(tableName);
+    EXPECT_EQ(modelClassLines(tableName, fieldsOf(kPersonEntries)).list(), kPersonModel);
+  }
+}
+
+TEST(ModelClass, UsesEachRowsOwnFormOfTheTypeAndName) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> entries;
+    LineList fieldLines;  // template rows 4 to 10, 18 and 26
+  };
+  const Case cases[] = {
+      {"no fields",
+       {},
+       {
+           "private  ;",
+           "public  get() {",
+           "return ;",
+           "}",
+           "public void set( ) {",
+           "this. = ;",
+           "}",
+           " = in.read();",
+           "dest.write();",
+       }},
+      {"a type with a blank before it is not mapped, and trimmed only for the parcel",
+       {" REAL=price"},
+       {
+           "private  REAL price;",
+           "public  REAL getPRICE() {",
+           "return price;",
+           "}",
+           "public void setPRICE( REAL price) {",
+           "this.price = price;",
+           "}",
+           "price = in.readREAL();",
+           "dest.writeREAL(price);",
+       }},
+      {"a name with blanks around it is trimmed only in its declaration",
+       {"INTEGER= id "},
+       {
+           "private Long id;",
+           "public Long get ID () {",
+           "return  id ;",
+           "}",
+           "public void set ID (Long  id ) {",
+           "this. id  =  id ;",
+           "}",
+           " id  = in.readLong();",
+           "dest.writeLong( id );",
+       }},
+      {"a mixed case name",
+       {"TEXT=unitPrice"},
+       {
+           "private String unitprice;",
+           "public String getUNITPRICE() {",
+           "return unitprice;",
+           "}",
+           "public void setUNITPRICE(String unitprice) {",
+           "this.unitprice = unitprice;",
+           "}",
+           "unitprice = in.readString();",
+           "dest.writeString(unitprice);",
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Lines out = modelClassLines("person", fieldsOf(c.entries));
+    ASSERT_EQ(out.size(), 39u);
+    EXPECT_EQ(linesAt(out, {4, 5, 6, 7, 8, 9, 10, 18, 26}), c.fieldLines);
+  }
+  EXPECT_EQ(modelClassLines("person", FieldList()).list(),
+            modelClassLines("person", fieldsOf({})).list());
+}
+
+TEST(ModelClass, CapitalisesTheClassNameInEveryRowThatNamesIt) {
+  const Lines out = modelClassLines("a", fieldsOf({"TEXT=x"}));
+  EXPECT_EQ(linesAt(out, {3, 15, 17, 28, 29, 31, 32, 35, 36}),
+            (LineList{
+                "public class A implements Parcelable {",
+                "public A(){",
+                "public A( Parcel in){",
+                "public static final Parcelable.Creator<A> CREATOR = ",
+                " new Parcelable.Creator<A>(){",
+                "public A createFromParcel(Parcel source){",
+                "return new A(source);",
+                "public A[] newArray(int size){",
+                "return new A[size];",
+            }));
+}
+
+}  // namespace
+}  // namespace tw
