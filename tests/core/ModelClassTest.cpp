@@ -72,7 +72,7 @@ const LineList kPersonModel = {
     "}",
 };
 
-// With a single field row, output line k is template row k.
+// Line numbers count from 1, as in an editor.
 LineList linesAt(const Lines& out, std::initializer_list<std::size_t> rows) {
   LineList picked;
   for (std::size_t row : rows) picked.emplace_back(out[row - 1]);
@@ -90,7 +90,7 @@ TEST(ModelClass, UsesEachRowsOwnFormOfTheTypeAndName) {
   struct Case {
     const char* what;
     std::vector<std::string> entries;
-    LineList fieldLines;  // template rows 4 to 10, 18 and 26
+    LineList fieldLines;  // lines 4 to 10, 18 and 26: those the one field row writes
   };
   const Case cases[] = {
       {"no fields",
