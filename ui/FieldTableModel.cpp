@@ -1,0 +1,41 @@
+#include "ui/FieldTableModel.h"
+
+#include "ui/Text.h"
+
+namespace tw {
+
+FieldTableModel::FieldTableModel(FieldList& fields, QObject* parent)
+    : QAbstractTableModel(parent), fields_(fields) {}
+
+int FieldTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : fields_.RowCount() - 1;
+}
+
+int FieldTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : 2;
+}
+
+QVariant FieldTableModel::data(const QModelIndex& index, int role) const {
+  // A view that has not yet been told of a removal may still ask for a row that is gone.
+  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+    return {};
+  return toQt(fields_.CellText(index.column(), index.row() + 1));
+}
+
+QVariant FieldTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 1) {
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+  return toQt(fields_.CellText(section, 0));
+}
+
+void FieldTableModel::announceRowsChanged() {
+  beginResetModel();
+  endResetModel();
+}
+
+void FieldTableModel::announceTextsChanged() {
+  emit dataChanged(index(0, 0), index(rowCount() - 1, 1), {Qt::DisplayRole});
+}
+
+}  // namespace tw
