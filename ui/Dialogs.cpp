@@ -1,6 +1,14 @@
 #include "ui/Dialogs.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tw {
 
@@ -11,28 +19,68 @@ BoxAnswer& boxAnswer() {
   return answer;
 }
 
-void showBox(BoxKind kind, const QString& text) {
-  if (boxAnswer()) {
-    boxAnswer()(kind, text);
-    return;
-  }
-  QMessageBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  QString::fromLatin1(kApplicationTitle), text, QMessageBox::Ok);
+QString applicationTitle() {
+  return QString::fromLatin1(kApplicationTitle);
+}
+
+// No icon, the text wrapped to at most half the screen's width, one "OK" that Enter and Esc
+// both press, centred on the screen.
+void execInformationBox(const QString& text) {
+  QDialog box;
+  box.setWindowTitle(applicationTitle());
+  auto* label = new QLabel(text);
+  label->setObjectName(QStringLiteral("text"));
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  label->setFixedWidth(
+      std::min(label->fontMetrics().horizontalAdvance(text) + 1, screen.width() / 2));
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+  auto* layout = new QVBoxLayout(&box);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(label);
+  layout->addWidget(buttons, 0, Qt::AlignHCenter);
+  box.adjustSize();
+  box.move(screen.center() - box.rect().center());
+  box.exec();
+}
+
+void execErrorBox(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
   box.exec();
 }
 
+void showBox(BoxKind kind, const QString& text) {
+  if (boxAnswer()) {
+    boxAnswer()(kind, text);
+    return;
+  }
+  if (kind == BoxKind::Information)
+    execInformationBox(text);
+  else
+    execErrorBox(text);
+}
+
 }  // namespace
 
-void answerBoxesWith(BoxAnswer answer) { boxAnswer() = std::move(answer); }
+void answerBoxesWith(BoxAnswer answer) {
+  boxAnswer() = std::move(answer);
+}
 
-void showInformation(const QString& text) { showBox(BoxKind::Information, text); }
+void showInformation(const QString& text) {
+  showBox(BoxKind::Information, text);
+}
 
-void showFailure(const QString& message) { showBox(BoxKind::Error, failureText(message)); }
+void showFailure(const QString& message) {
+  showBox(BoxKind::Error, failureText(message));
+}
 
 QString failureText(const QString& message) {
-  if (message.isEmpty() || message.back() <= QLatin1Char('.')) return message;
+  if (message.isEmpty() || message.back() <= QLatin1Char('.'))
+    return message;
   return message + QLatin1Char('.');
 }
 

@@ -1,6 +1,14 @@
+#include "ui/Dialogs.h"
+#include "ui/frmMain.h"
+
 #include <QApplication>
 
+// The application's title names the program to the desktop and captions every message box; it
+// is not the application's display name, which Qt would append to the window's own caption.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName(QString::fromLatin1(tw::kApplicationTitle));
+  tw::TForm1 Form1;
+  Form1.show();
+  return app.exec();
 }

@@ -1,0 +1,56 @@
+#include "ui/TypeCompletion.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <utility>
+
+namespace tw {
+
+namespace {
+
+bool typesCharacter(const QKeyEvent& key) {
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    return false;
+  const QString text = key.text();
+  return !text.isEmpty() && text.front().isPrint();
+}
+
+}  // namespace
+
+TypeCompletion::TypeCompletion(QComboBox* box) : QObject(box), box_(box) {
+  // Without a completer the box also matches its items case-sensitively when editing ends, so
+  // it leaves "text" alone instead of turning it into "TEXT".
+  box->setCompleter(nullptr);
+  box->lineEdit()->installEventFilter(this);
+  connect(box->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (std::exchange(typing_, false))
+      complete(text);
+  });
+}
+
+bool TypeCompletion::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == box_->lineEdit() && event->type() == QEvent::KeyPress)
+    typing_ = typesCharacter(*static_cast<QKeyEvent*>(event));
+  return false;
+}
+
+// Only a text typed up to its end is completed: a character typed in the middle stays alone.
+void TypeCompletion::complete(const QString& typed) {
+  QLineEdit* edit = box_->lineEdit();
+  if (edit->cursorPosition() != typed.size())
+    return;
+  for (int i = 0; i < box_->count(); ++i) {
+    const QString item = box_->itemText(i);
+    if (!item.startsWith(typed, Qt::CaseInsensitive))
+      continue;
+    if (item.size() > typed.size()) {
+      edit->setText(typed + item.mid(typed.size()));
+      edit->setSelection(typed.size(), item.size() - typed.size());
+    }
+    return;
+  }
+}
+
+}  // namespace tw
