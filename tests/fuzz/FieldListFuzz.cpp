@@ -55,8 +55,8 @@ class Input {
 
   // A length byte, then that many bytes taken as they are.
   std::string Text() {
-    const std::size_t length =
-        std::min<std::size_t>(Byte() % (kMaxTextLength + 1), size_ - position_);
+    const std::size_t wanted = Byte() % (kMaxTextLength + 1);
+    const std::size_t length = std::min(wanted, size_ - position_);
     std::string text(reinterpret_cast<const char*>(data_ + position_), length);
     position_ += length;
     return text;
