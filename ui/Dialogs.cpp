@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -42,7 +43,7 @@ void execInformationBox(const QString& text) {
   layout->addWidget(label);
   layout->addWidget(buttons, 0, Qt::AlignHCenter);
   box.adjustSize();
-  box.move(screen.center() - box.rect().center());
+  box.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, box.size(), screen));
   box.exec();
 }
 

@@ -7,7 +7,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FieldGrid.h"
 #include "ui/OutputArea.h"
-#include "ui/PageSwitchKeys.h"
+#include "ui/TabWheelBlocker.h"
 #include "ui/TypeCompletion.h"
 #include "ui/WindowShortcuts.h"
 
@@ -103,7 +103,6 @@ TForm1::TForm1(QString executablePath, QWidget* parent)
   // The list's click event: the user selecting another item, by mouse, arrow keys or typing.
   connect(cbxList, &QListWidget::currentRowChanged, this, &TForm1::cbxListClick);
   connect(pager, &QTabWidget::currentChanged, this, &TForm1::pagerChange);
-  new PageSwitchKeys(pager);
   txtTableName->setFocus();
 }
 
@@ -162,6 +161,7 @@ void TForm1::buildPages() {
   // The arrows that scroll a row of tabs too long for the control are no tab stops.
   for (QToolButton* arrow : pager->tabBar()->findChildren<QToolButton*>())
     arrow->setFocusPolicy(Qt::NoFocus);
+  new TabWheelBlocker(pager->tabBar());
   Splitter1->addWidget(pager);
   Splitter1->setStretchFactor(1, 1);
   Splitter1->setSizes({kToolsWidth, 519});

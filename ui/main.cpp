@@ -8,6 +8,9 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(tw::kApplicationTitle));
+  // Typing the beginning of a caption in the check list selects its item when each character
+  // follows the one before within half a second.
+  QApplication::setKeyboardInputInterval(500);
   tw::TForm1 Form1;
   Form1.show();
   return app.exec();

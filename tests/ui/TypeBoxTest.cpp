@@ -1,0 +1,87 @@
+// Completion in the type box: the first item that the typed text begins supplies the rest,
+// selected, while the typed characters stay as typed.
+#include "WindowTesting.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace tw {
+
+class TypeBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void completesFromTheFirstItem_data();
+  void completesFromTheFirstItem();
+  void keepsTheTypedTextWhenEditingEnds_data();
+  void keepsTheTypedTextWhenEditingEnds();
+};
+
+void TypeBoxTest::completesFromTheFirstItem_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("key");  // pressed after typing, or 0
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("selected");
+  QTest::newRow("I") << "I" << 0 << "INTEGER PRIMARY KEY"
+                     << "NTEGER PRIMARY KEY";
+  QTest::newRow("INTEGER") << "INTEGER" << 0 << "INTEGER PRIMARY KEY"
+                           << " PRIMARY KEY";
+  QTest::newRow("INTEGER, Delete") << "INTEGER" << int(Qt::Key_Delete) << "INTEGER"
+                                   << "";
+  QTest::newRow("lower case") << "re" << 0 << "reAL"
+                              << "AL";
+  QTest::newRow("into the longer item")
+      << "integer primary key a" << 0 << "integer primary key aUTOINCREMENT"
+      << "UTOINCREMENT";
+  QTest::newRow("a whole item") << "blob" << 0 << "blob"
+                                << "";
+  QTest::newRow("no item") << "VARCHAR" << 0 << "VARCHAR"
+                           << "";
+  QTest::newRow("Backspace") << "n" << int(Qt::Key_Backspace) << "n"
+                             << "";
+}
+
+void TypeBoxTest::completesFromTheFirstItem() {
+  QFETCH(QString, typed);
+  QFETCH(int, key);
+  QFETCH(QString, text);
+  QFETCH(QString, selected);
+  WindowUnderTest window;
+  QVERIFY(window.ready);
+  QLineEdit* box = window.find<QComboBox>("cboType")->lineEdit();
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Delete);
+  QTest::keyClicks(box, typed);
+  if (key != 0)
+    QTest::keyClick(box, Qt::Key(key));
+  QCOMPARE(box->text(), text);
+  QCOMPARE(box->selectedText(), selected);
+}
+
+void TypeBoxTest::keepsTheTypedTextWhenEditingEnds_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("Enter") << int(Qt::Key_Return);
+  QTest::newRow("Tab") << int(Qt::Key_Tab);
+}
+
+void TypeBoxTest::keepsTheTypedTextWhenEditingEnds() {
+  QFETCH(int, key);
+  WindowUnderTest window;
+  QVERIFY(window.ready);
+  auto* type = window.find<QComboBox>("cboType");
+  for (const char* typed : {"re", "text"}) {
+    type->lineEdit()->setFocus();
+    type->lineEdit()->selectAll();
+    QTest::keyClicks(type->lineEdit(), typed);
+    const QString shown = type->currentText();
+    QTest::keyClick(type->lineEdit(), Qt::Key(key));
+    QCOMPARE(type->currentText(), shown);
+  }
+}
+
+}  // namespace tw
+
+QTEST_MAIN(tw::TypeBoxTest)
+#include "TypeBoxTest.moc"
