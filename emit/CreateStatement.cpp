@@ -12,13 +12,11 @@ Lines createStatementLines(std::string_view tableName, const FieldList& fields) 
   out.add("private static final String TABLE_CREATE_", table, " = ");
   out.add(" \"CREATE TABLE \"+ TABLE_", table, " +\" (\"+");
   for (int r = 1; r < last; ++r) {
-    const std::string field = upper(fieldName(fields, r));
-    const std::string sqlType = upper(fieldType(fields, r));
-    out.add(table, "_", field, " + \" ", sqlType, ", \"+");
+    const auto [type, name] = fieldCells(fields, r);
+    out.add(table, "_", upper(name), " + \" ", upper(type), ", \"+");
   }
-  const std::string lastField = upper(fieldName(fields, last));
-  const std::string lastType = upper(fieldType(fields, last));
-  out.add(table, "_", lastField, " + \" ", lastType, ")\";");
+  const auto [lastType, lastName] = fieldCells(fields, last);
+  out.add(table, "_", upper(lastName), " + \" ", upper(lastType), ")\";");
   return out;
 }
 

@@ -11,6 +11,17 @@ TableNames::TableNames(std::string_view tableName) {
   table = upper(trimmed);
 }
 
+FieldCells fieldCells(const FieldList& fields, int row) {
+  const std::vector<std::string>& entries = fields.EntryLines();
+  if (entries.empty())
+    return {};
+  const std::string_view entry = entries.at(static_cast<std::size_t>(row) - 1);
+  const auto equals = entry.find('=');
+  if (equals == std::string_view::npos)
+    return {{}, entry};
+  return {entry.substr(0, equals), entry.substr(equals + 1)};
+}
+
 void reserveLines(Lines& out, const FieldList& fields, int fixedLines, int linesPerRow) {
   constexpr std::size_t kBytesPerLine = 80;
   const auto lineCount = static_cast<std::size_t>(fixedLines + linesPerRow * fieldRowCount(fields));
@@ -20,7 +31,7 @@ void reserveLines(Lines& out, const FieldList& fields, int fixedLines, int lines
 void addValueLines(Lines& out, const TableNames& names, const FieldList& fields) {
   const auto& [klass, object, table] = names;
   for (int r = 1; r <= fieldRowCount(fields); ++r) {
-    const std::string field = upper(fieldName(fields, r));
+    const std::string field = upper(fieldCells(fields, r).name);
     out.add("values.put(OpenHelper.", table, "_", field, ", ", object, ".get", field, "());");
   }
 }
@@ -35,10 +46,10 @@ void addQueryLines(Lines& out, const TableNames& names) {
 void addSetLines(Lines& out, const TableNames& names, const FieldList& fields) {
   const auto& [klass, object, table] = names;
   for (int r = 1; r <= fieldRowCount(fields); ++r) {
-    const std::string field = upper(fieldName(fields, r));
-    const std::string javaType = Sql2Android(fieldType(fields, r));
-    out.add(object, ".set", field, "(cursor.get", javaType, "(cursor.getColumnIndex(OpenHelper.",
-            table, "_", field, ")));");
+    const auto [type, name] = fieldCells(fields, r);
+    const std::string field = upper(name);
+    out.add(object, ".set", field, "(cursor.get", javaTypeWord(type),
+            "(cursor.getColumnIndex(OpenHelper.", table, "_", field, ")));");
   }
 }
 

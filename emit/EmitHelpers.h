@@ -22,12 +22,15 @@ struct TableNames {
 inline int fieldRowCount(const FieldList& fields) {
   return fields.RowCount() - 1;
 }
-inline std::string fieldType(const FieldList& fields, int row) {
-  return fields.CellText(0, row);
-}
-inline std::string fieldName(const FieldList& fields, int row) {
-  return fields.CellText(1, row);
-}
+
+// The type and the name of field row r as FieldList::CellText reads them (the text before and
+// after the first "="; both empty for the empty row of an empty list), but as views into the
+// entry: walking a large table then copies nothing before its lines are written.
+struct FieldCells {
+  std::string_view type;
+  std::string_view name;
+};
+FieldCells fieldCells(const FieldList& fields, int row);
 
 // Makes room for `fixedLines` more lines plus `linesPerRow` for each field row, so that a large
 // table is emitted without regrowing the text line by line. Reserved bytes that are never written

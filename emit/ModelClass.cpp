@@ -13,12 +13,12 @@ Lines modelClassLines(std::string_view tableName, const FieldList& fields) {
   out.add("import android .os.Parcelable;");
   out.add("public class ", klass, " implements Parcelable {");
   for (int r = 1; r <= rows; ++r) {
-    const std::string javaType = Sql2Android(fieldType(fields, r));
-    out.add("private ", javaType, " ", lower(trim(fieldName(fields, r))), ";");
+    const auto [type, name] = fieldCells(fields, r);
+    out.add("private ", javaTypeWord(type), " ", lower(trim(name)), ";");
   }
   for (int r = 1; r <= rows; ++r) {
-    const std::string javaType = Sql2Android(fieldType(fields, r));
-    const std::string name = fieldName(fields, r);
+    const auto [type, name] = fieldCells(fields, r);
+    const std::string_view javaType = javaTypeWord(type);
     const std::string accessor = upper(name);
     const std::string member = lower(name);
     out.add("public ", javaType, " ", "get", accessor, "() {");
@@ -36,8 +36,8 @@ Lines modelClassLines(std::string_view tableName, const FieldList& fields) {
   out.add("}");
   out.add("public ", klass, "( Parcel in){");
   for (int r = 1; r <= rows; ++r) {
-    const std::string parcelType = trim(Sql2Android(fieldType(fields, r)));
-    out.add(lower(fieldName(fields, r)), " = in.read", parcelType, "();");
+    const auto [type, name] = fieldCells(fields, r);
+    out.add(lower(name), " = in.read", trim(javaTypeWord(type)), "();");
   }
   out.add("}");
   out.add("@Override");
@@ -47,8 +47,8 @@ Lines modelClassLines(std::string_view tableName, const FieldList& fields) {
   out.add("@Override");
   out.add("public void writeToParcel(Parcel dest, int flags){");
   for (int r = 1; r <= rows; ++r) {
-    const std::string parcelType = trim(Sql2Android(fieldType(fields, r)));
-    out.add("dest.write", parcelType, "(", lower(fieldName(fields, r)), ");");
+    const auto [type, name] = fieldCells(fields, r);
+    out.add("dest.write", trim(javaTypeWord(type)), "(", lower(name), ");");
   }
   out.add("}");
   out.add("public static final Parcelable.Creator<", klass, "> CREATOR = ");

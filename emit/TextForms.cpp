@@ -60,11 +60,15 @@ std::string FirstCapWord(std::string_view text) {
 }
 
 std::string Sql2Android(std::string_view sqliteType) {
+  return std::string(javaTypeWord(sqliteType));
+}
+
+std::string_view javaTypeWord(std::string_view sqliteType) {
   for (const auto& [sqlite, java] : kJavaTypes) {
     if (sqliteType == sqlite)
-      return std::string(java);
+      return java;
   }
-  return std::string(sqliteType);
+  return sqliteType;
 }
 
 bool hasTableName(std::string_view tableName) {

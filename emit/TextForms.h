@@ -13,6 +13,9 @@ std::string lower(std::string_view text);
 std::string FirstCapWord(std::string_view text);
 std::string Sql2Android(std::string_view sqliteType);
 
+// Sql2Android without the copy: the mapped word, or sqliteType itself when it maps to nothing.
+std::string_view javaTypeWord(std::string_view sqliteType);
+
 // The guard of "Define", "Create", "Model" and "Columns": a table name that is not blank.
 bool hasTableName(std::string_view tableName);
 
