@@ -45,11 +45,13 @@ void addQueryLines(Lines& out, const TableNames& names) {
 
 void addSetLines(Lines& out, const TableNames& names, const FieldList& fields) {
   const auto& [klass, object, table] = names;
+  // The parts that every set line shares, joined once.
+  const std::string setter = object + ".set";
+  const std::string column = "(cursor.getColumnIndex(OpenHelper." + table + "_";
   for (int r = 1; r <= fieldRowCount(fields); ++r) {
     const auto [type, name] = fieldCells(fields, r);
     const std::string field = upper(name);
-    out.add(object, ".set", field, "(cursor.get", javaTypeWord(type),
-            "(cursor.getColumnIndex(OpenHelper.", table, "_", field, ")));");
+    out.add(setter, field, "(cursor.get", javaTypeWord(type), column, field, ")));");
   }
 }
 
