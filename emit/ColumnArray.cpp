@@ -9,7 +9,7 @@ Lines columnArrayLines(std::string_view tableName, const FieldList& fields) {
   const std::string table = upper(trim(tableName));
   const int last = fieldRowCount(fields);
   Lines out;
-  reserveLines(out, fields, 1, 1);
+  reserveLines(out, fields, TextShape{1, 1, 40});
   out.add("private static final String[] ", object, "_cols = {");
   for (int r = 1; r < last; ++r) {
     out.add("OpenHelper. ", table, "_", upper(fieldCells(fields, r).name), ", ");

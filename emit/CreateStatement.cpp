@@ -8,7 +8,7 @@ Lines createStatementLines(std::string_view tableName, const FieldList& fields) 
   const std::string table = upper(trim(tableName));
   const int last = fieldRowCount(fields);
   Lines out;
-  reserveLines(out, fields, 2, 1);
+  reserveLines(out, fields, TextShape{2, 1, 48});
   out.add("private static final String TABLE_CREATE_", table, " = ");
   out.add(" \"CREATE TABLE \"+ TABLE_", table, " +\" (\"+");
   for (int r = 1; r < last; ++r) {

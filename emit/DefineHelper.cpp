@@ -8,7 +8,7 @@ Lines defineHelperLines(std::string_view tableName, const FieldList& fields) {
   const std::string table = upper(trim(tableName));
   const std::string tableValue = lower(tableName);  // untrimmed: typed blanks stay in the quotes
   Lines out;
-  reserveLines(out, fields, 1, 1);
+  reserveLines(out, fields, TextShape{1, 1, 72});
   out.add("public static final String", " ", " TABLE_", table, " = \"", tableValue, "\";");
   for (int r = 1; r <= fieldRowCount(fields); ++r) {
     const std::string_view name = fieldCells(fields, r).name;

@@ -22,10 +22,16 @@ FieldCells fieldCells(const FieldList& fields, int row) {
   return {entry.substr(0, equals), entry.substr(equals + 1)};
 }
 
-void reserveLines(Lines& out, const FieldList& fields, int fixedLines, int linesPerRow) {
-  constexpr std::size_t kBytesPerLine = 80;
-  const auto lineCount = static_cast<std::size_t>(fixedLines + linesPerRow * fieldRowCount(fields));
-  out.reserve(out.size() + lineCount, out.text().size() + lineCount * kBytesPerLine);
+void reserveLines(Lines& out, const FieldList& fields, std::span<const TextShape> shapes) {
+  const auto rows = static_cast<std::size_t>(fieldRowCount(fields));
+  std::size_t lineCount = 0;
+  std::size_t bytes = 0;
+  for (const TextShape& shape : shapes) {
+    const std::size_t lines = shape.fixedLines + shape.linesPerRow * rows;
+    lineCount += lines;
+    bytes += lines * shape.bytesPerLine;
+  }
+  out.reserve(out.size() + lineCount, out.text().size() + bytes);
 }
 
 void addValueLines(Lines& out, const TableNames& names, const FieldList& fields) {

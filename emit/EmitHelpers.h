@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,10 +33,22 @@ struct FieldCells {
 };
 FieldCells fieldCells(const FieldList& fields, int row);
 
-// Makes room for `fixedLines` more lines plus `linesPerRow` for each field row, so that a large
-// table is emitted without regrowing the text line by line. Reserved bytes that are never written
-// cost no memory pages, so the estimate errs on the large side.
-void reserveLines(Lines& out, const FieldList& fields, int fixedLines, int linesPerRow);
+// The size of what one emitter writes: its fixed lines and its lines per field row, each of about
+// `bytesPerLine` bytes, CR LF included, when the names are of a usual length.
+struct TextShape {
+  int fixedLines;
+  int linesPerRow;
+  int bytesPerLine;
+};
+
+// Makes room for texts of these shapes after what `out` already holds, so that a large table is
+// emitted without moving its text as it grows. The estimate keeps close to what is written: far
+// more would have every large run map and fault in fresh memory, while a table of long names
+// that outgrows it only regrows the text as if nothing had been reserved.
+void reserveLines(Lines& out, const FieldList& fields, std::span<const TextShape> shapes);
+inline void reserveLines(Lines& out, const FieldList& fields, const TextShape& shape) {
+  reserveLines(out, fields, std::span(&shape, 1));
+}
 
 // The value lines of the insert and update methods, one per field row.
 void addValueLines(Lines& out, const TableNames& names, const FieldList& fields);

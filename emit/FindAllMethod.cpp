@@ -7,7 +7,7 @@ namespace tw {
 void addFindAllMethod(Lines& out, std::string_view tableName, const FieldList& fields) {
   const TableNames names(tableName);
   const auto& [klass, object, table] = names;
-  reserveLines(out, fields, 11, 1);
+  reserveLines(out, fields, kFindAllShape);
   out.add("public List<", klass, "> findAll", klass, "(String where){");
   out.add("List<", klass, "> ", object, "s = new ArrayList<", klass, ">();");
   addQueryLines(out, names);

@@ -7,7 +7,7 @@ namespace tw {
 void addFindMethod(Lines& out, std::string_view tableName, const FieldList& fields) {
   const TableNames names(tableName);
   const auto& [klass, object, table] = names;
-  reserveLines(out, fields, 8, 1);
+  reserveLines(out, fields, kFindShape);
   out.add("public ", klass, " find", klass, "(String where){");
   addQueryLines(out, names);
   out.add(klass, " ", object, " = new ", klass, "();");

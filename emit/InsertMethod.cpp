@@ -7,7 +7,7 @@ namespace tw {
 void addInsertMethod(Lines& out, std::string_view tableName, const FieldList& fields) {
   const TableNames names(tableName);
   const auto& [klass, object, table] = names;
-  reserveLines(out, fields, 6, 1);
+  reserveLines(out, fields, kInsertShape);
   out.add("public ", klass, " insert", klass, "(", klass, " ", object, "){");
   out.add("ContentValues values = new ContentValues();");
   addValueLines(out, names, fields);

@@ -8,7 +8,7 @@ Lines modelClassLines(std::string_view tableName, const FieldList& fields) {
   const std::string klass = FirstCapWord(trim(tableName));
   const int rows = fieldRowCount(fields);
   Lines out;
-  reserveLines(out, fields, 30, 9);
+  reserveLines(out, fields, TextShape{30, 9, 32});
   out.add("import android .os.Parcel;");
   out.add("import android .os.Parcelable;");
   out.add("public class ", klass, " implements Parcelable {");

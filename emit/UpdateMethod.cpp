@@ -9,7 +9,7 @@ void addUpdateMethod(Lines& out, std::string_view tableName, const FieldList& fi
   const TableNames names(tableName);
   const auto& [klass, object, table] = names;
   const std::string key = upper(fieldCells(fields, 1).name);  // the first field is taken as the key
-  reserveLines(out, fields, 6, 1);
+  reserveLines(out, fields, kUpdateShape);
   out.add("public int update", klass, "(", klass, " ", object, "){");
   out.add("ContentValues values = new ContentValues();");
   addValueLines(out, names, fields);
