@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -194,7 +193,9 @@ std::vector<std::string> readTableFileText(std::string_view bytes) {
   std::vector<std::string> lines;
   std::size_t position = 0;
   while (position < text.size()) {
-    const std::size_t end = std::min(text.find_first_of(kLineEnd, position), text.size());
+    // A plain scan for CR or LF: find_first_of looks every byte up in the set of line ends.
+    std::size_t end = position;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
     lines.emplace_back(text.substr(position, end - position));
     if (end == text.size())
       break;
