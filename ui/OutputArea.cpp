@@ -37,8 +37,17 @@ void appendLines(QPlainTextEdit* area, const Lines& lines) {
   document->setUndoRedoEnabled(true);
 }
 
+// Written in one pass into a string of its final size: QString::replace, widening every line end,
+// keeps moving the rest of the text and took over half a second on a 400,000-line area.
 QString textWithCrLf(const QPlainTextEdit* area) {
-  return area->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  const QString text = area->toPlainText();
+  QString crLf;
+  crLf.reserve(text.size() + text.count(QLatin1Char('\n')));
+  qsizetype start = 0;
+  for (qsizetype end; (end = text.indexOf(QLatin1Char('\n'), start)) >= 0; start = end + 1)
+    crLf.append(QStringView(text).mid(start, end - start)).append(u"\r\n");
+  crLf.append(QStringView(text).mid(start));
+  return crLf;
 }
 
 }  // namespace tw
