@@ -19,35 +19,36 @@ bool typesCharacter(const QKeyEvent& key) {
 
 }  // namespace
 
-TypeCompletion::TypeCompletion(QComboBox* box) : QObject(box), box_(box) {
+TypeCompletion::TypeCompletion(QComboBox* box) : QObject(box), box_(box), edit_(box->lineEdit()) {
   // Without a completer the box also matches its items case-sensitively when editing ends, so
   // it leaves "text" alone instead of turning it into "TEXT".
   box->setCompleter(nullptr);
-  box->lineEdit()->installEventFilter(this);
-  connect(box->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+  // The box keeps the focus and hands its keys to its line edit.
+  box->installEventFilter(this);
+  edit_->installEventFilter(this);
+  connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (std::exchange(typing_, false))
       complete(text);
   });
 }
 
 bool TypeCompletion::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == box_->lineEdit() && event->type() == QEvent::KeyPress)
+  if (event->type() == QEvent::KeyPress && (watched == box_ || watched == edit_))
     typing_ = typesCharacter(*static_cast<QKeyEvent*>(event));
   return false;
 }
 
 // Only a text typed up to its end is completed: a character typed in the middle stays alone.
 void TypeCompletion::complete(const QString& typed) {
-  QLineEdit* edit = box_->lineEdit();
-  if (edit->cursorPosition() != typed.size())
+  if (edit_->cursorPosition() != typed.size())
     return;
   for (int i = 0; i < box_->count(); ++i) {
     const QString item = box_->itemText(i);
     if (!item.startsWith(typed, Qt::CaseInsensitive))
       continue;
     if (item.size() > typed.size()) {
-      edit->setText(typed + item.mid(typed.size()));
-      edit->setSelection(typed.size(), item.size() - typed.size());
+      edit_->setText(typed + item.mid(typed.size()));
+      edit_->setSelection(typed.size(), item.size() - typed.size());
     }
     return;
   }

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QComboBox;
+class QLineEdit;
 
 namespace tw {
 
@@ -23,6 +24,7 @@ class TypeCompletion : public QObject {
   void complete(const QString& typed);
 
   QComboBox* box_;
+  QLineEdit* edit_;
   bool typing_ = false;  // the key being handled types a character
 };
 

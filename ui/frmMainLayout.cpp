@@ -4,6 +4,7 @@
 
 #include "ui/AboutPage.h"
 #include "ui/Anchoring.h"
+#include "ui/CompactTabStyle.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldGrid.h"
 #include "ui/OutputArea.h"
@@ -32,7 +33,6 @@ namespace tw {
 
 namespace {
 
-constexpr Anchors kLeftTop = Anchor::Left | Anchor::Top;
 constexpr Anchors kLeftTopRight = Anchor::Left | Anchor::Top | Anchor::Right;
 constexpr Anchors kLeftRightBottom = Anchor::Left | Anchor::Right | Anchor::Bottom;
 
@@ -59,6 +59,16 @@ QPushButton* makeButton(const char* name, const char* caption, QWidget* parent) 
   auto* button = named(new QPushButton(QString::fromLatin1(caption), parent), name);
   button->setAutoDefault(true);
   return button;
+}
+
+// A group's caption stands on its frame's top line, a little in from the left, and the frame
+// leaves the group's client area to the controls placed in it.
+QGroupBox* makeGroup(const char* name, const char* caption) {
+  auto* group = named(new QGroupBox(QString::fromLatin1(caption)), name);
+  group->setStyleSheet(
+      QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+                     "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 1px; }"));
+  return group;
 }
 
 QWidget* makePage(QTabWidget* pager, const char* name, const char* caption) {
@@ -112,7 +122,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildToolsPanel() {
-  GroupBox1 = named(new QGroupBox(QStringLiteral("Tools")), "GroupBox1");
+  GroupBox1 = makeGroup("GroupBox1", "Tools");
   Splitter1->addWidget(GroupBox1);
   Splitter1->setStretchFactor(0, 0);
   auto* panel = new Anchoring(GroupBox1, QSize(kToolsWidth, kClientHeight));
@@ -162,6 +172,9 @@ void TForm1::buildPages() {
   for (QToolButton* arrow : pager->tabBar()->findChildren<QToolButton*>())
     arrow->setFocusPolicy(Qt::NoFocus);
   new TabWheelBlocker(pager->tabBar());
+  auto* tabStyle = new CompactTabStyle;
+  tabStyle->setParent(pager->tabBar());
+  pager->tabBar()->setStyle(tabStyle);
   Splitter1->addWidget(pager);
   Splitter1->setStretchFactor(1, 1);
   Splitter1->setSizes({kToolsWidth, 519});
@@ -186,7 +199,7 @@ void TForm1::buildPages() {
 }
 
 void TForm1::buildTablePage() {
-  GroupBox3 = named(new QGroupBox(QStringLiteral("Define field")), "GroupBox3");
+  GroupBox3 = makeGroup("GroupBox3", "Define field");
   GroupBox3->setFixedHeight(95);
   Label2 = makeLabel("Label2", "Field type", {10, 16}, GroupBox3);
   Label3 = makeLabel("Label3", "Field name", {161, 16}, GroupBox3);
@@ -251,9 +264,7 @@ void TForm1::buildActions() {
     entry.button->setText(entry.action->text());
     connect(entry.button, &QPushButton::clicked, entry.action, &QAction::trigger);
     if (entry.hint != nullptr) {
-      const QString hint = QString::fromLatin1(entry.hint);
-      entry.action->setStatusTip(hint);
-      entry.button->setToolTip(hint + " (" +
+      entry.button->setToolTip(QString::fromLatin1(entry.hint) + " (" +
                                entry.action->shortcut().toString(QKeySequence::NativeText) + ")");
     }
     actions.append(entry.action);

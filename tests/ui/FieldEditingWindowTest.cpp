@@ -15,21 +15,12 @@ namespace tw {
 
 namespace {
 
-QStringList entriesShown(const QTableView* grid) {
-  QStringList entries;
-  const QAbstractItemModel* model = grid->model();
-  for (int row = 0; row < model->rowCount(); ++row) {
-    entries << model->index(row, 0).data().toString() + "=" +
-                   model->index(row, 1).data().toString();
-  }
-  return entries;
-}
-
-void typeInto(QLineEdit* box, const QString& text) {
-  box->setFocus();
+// Types the text in place of what the box holds; `keys` is the control that has the focus.
+void typeInto(QWidget* keys, QLineEdit* box, const QString& text) {
+  keys->setFocus();
   box->selectAll();
-  QTest::keyClick(box, Qt::Key_Backspace);
-  QTest::keyClicks(box, text);
+  QTest::keyClick(keys, Qt::Key_Backspace);
+  QTest::keyClicks(keys, text);
 }
 
 }  // namespace
@@ -46,7 +37,8 @@ void FieldEditingWindowTest::stepsThroughAddEditSelectAndDelete() {
   WindowUnderTest window;
   QVERIFY(window.ready);
   auto* grid = window.find<QTableView>("jadval");
-  QLineEdit* type = window.find<QComboBox>("cboType")->lineEdit();
+  auto* typeBox = window.find<QComboBox>("cboType");
+  QLineEdit* type = typeBox->lineEdit();
   auto* name = window.find<QLineEdit>("txtName");
   auto* row = window.find<QLabel>("lblRow");
   auto click = [&](const char* button) {
@@ -68,8 +60,8 @@ void FieldEditingWindowTest::stepsThroughAddEditSelectAndDelete() {
       {"start", [] {}, {"="}, 1, "0", "TEXT", "", false, {}},
       {"Add INTEGER PRIMARY KEY id",
        [&] {
-         typeInto(type, "INTEGER PRIMARY KEY");
-         typeInto(name, "id");
+         typeInto(typeBox, type, "INTEGER PRIMARY KEY");
+         typeInto(name, name, "id");
          click("btnSave")();
        },
        {"INTEGER PRIMARY KEY=id"},
@@ -81,8 +73,8 @@ void FieldEditingWindowTest::stepsThroughAddEditSelectAndDelete() {
        {}},
       {"Add TEXT name",
        [&] {
-         typeInto(type, "TEXT");
-         typeInto(name, "name");
+         typeInto(typeBox, type, "TEXT");
+         typeInto(name, name, "name");
          click("btnSave")();
        },
        {"INTEGER PRIMARY KEY=id", "TEXT=name"},
@@ -178,7 +170,7 @@ void FieldEditingWindowTest::editWithoutARememberedRowKeepsTheNameSelection() {
   WindowUnderTest window;
   QVERIFY(window.ready);
   auto* name = window.find<QLineEdit>("txtName");
-  typeInto(name, "price");
+  typeInto(name, name, "price");
   name->setSelection(1, 2);
   QTest::keyClick(name, Qt::Key_E, Qt::ControlModifier);
   QCOMPARE(name->selectedText(), QStringLiteral("ri"));

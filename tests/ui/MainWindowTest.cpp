@@ -140,6 +140,8 @@ void MainWindowTest::pagesHoldTheirControls() {
   QCOMPARE(window.find<QLabel>("Label3")->pos(), QPoint(161, 16));
 
   auto* pager = window.find<QTabWidget>("pager");
+  QTabBar* tabs = pager->tabBar();
+  QVERIFY(tabs->tabRect(pager->count() - 1).right() < pager->width());  // one row, none hidden
   const char* const pages[] = {"tabDefine", "tabCreate", "tabModel", "tabCols", "tabSql"};
   for (int i = 0; i < 5; ++i) {
     pager->setCurrentIndex(i + 1);
@@ -312,13 +314,13 @@ void MainWindowTest::typicalUseFromNamingToSaving() {
   WindowUnderTest window;
   QVERIFY(window.ready);
   QTest::keyClicks(window.find<QWidget>("txtTableName"), "person");
-  auto* typeEdit = window.find<QComboBox>("cboType")->lineEdit();
+  auto* type = window.find<QComboBox>("cboType");
   auto* name = window.find<QLineEdit>("txtName");
-  typeEdit->setFocus();
-  typeEdit->selectAll();
-  QTest::keyClicks(typeEdit, "I");
-  QCOMPARE(typeEdit->text(), QStringLiteral("INTEGER PRIMARY KEY"));
-  QTest::keyClick(typeEdit, Qt::Key_Tab);
+  type->setFocus();
+  type->lineEdit()->selectAll();
+  QTest::keyClicks(type, "I");
+  QCOMPARE(type->currentText(), QStringLiteral("INTEGER PRIMARY KEY"));
+  QTest::keyClick(type, Qt::Key_Tab);
   QTest::keyClicks(name, "id");
   QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
   auto* grid = window.find<QTableView>("jadval");
@@ -327,10 +329,10 @@ void MainWindowTest::typicalUseFromNamingToSaving() {
   QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("id"));
   QCOMPARE(name->selectedText(), QStringLiteral("id"));
 
-  typeEdit->setFocus();
-  typeEdit->selectAll();
-  QTest::keyClicks(typeEdit, "TEXT");
-  QTest::keyClick(typeEdit, Qt::Key_Tab);
+  type->setFocus();
+  type->lineEdit()->selectAll();
+  QTest::keyClicks(type, "T");
+  QTest::keyClick(type, Qt::Key_Tab);
   QTest::keyClicks(name, "name");
   QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
   QCOMPARE(grid->model()->rowCount(), 2);

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -183,8 +182,6 @@ void PageCopyTest::ctrlTabWrapsRoundThePages() {
   QApplication::clipboard()->setText(QString::fromLatin1(kUntouched));
   QWidget* target =
       control == "pager" ? pager->tabBar() : window.find<QWidget>(qPrintable(control));
-  if (auto* box = qobject_cast<QComboBox*>(target))
-    target = box->lineEdit();
   if (control == "inPlaceEditor")
     window.find<QWidget>("jadval")->setFocus();
   else

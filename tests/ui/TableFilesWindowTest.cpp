@@ -13,16 +13,6 @@ namespace tw {
 
 namespace {
 
-QStringList entriesShown(const QTableView* grid) {
-  QStringList entries;
-  const QAbstractItemModel* model = grid->model();
-  for (int row = 0; row < model->rowCount(); ++row) {
-    entries << model->index(row, 0).data().toString() + "=" +
-                   model->index(row, 1).data().toString();
-  }
-  return entries;
-}
-
 void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));

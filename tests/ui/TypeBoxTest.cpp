@@ -49,15 +49,17 @@ void TypeBoxTest::completesFromTheFirstItem() {
   QFETCH(QString, selected);
   WindowUnderTest window;
   QVERIFY(window.ready);
-  QLineEdit* box = window.find<QComboBox>("cboType")->lineEdit();
+  // The box has the focus and hands the keys to its line edit.
+  auto* box = window.find<QComboBox>("cboType");
+  QLineEdit* edit = box->lineEdit();
   box->setFocus();
-  box->selectAll();
+  edit->selectAll();
   QTest::keyClick(box, Qt::Key_Delete);
   QTest::keyClicks(box, typed);
   if (key != 0)
     QTest::keyClick(box, Qt::Key(key));
-  QCOMPARE(box->text(), text);
-  QCOMPARE(box->selectedText(), selected);
+  QCOMPARE(edit->text(), text);
+  QCOMPARE(edit->selectedText(), selected);
 }
 
 void TypeBoxTest::keepsTheTypedTextWhenEditingEnds_data() {
@@ -72,11 +74,11 @@ void TypeBoxTest::keepsTheTypedTextWhenEditingEnds() {
   QVERIFY(window.ready);
   auto* type = window.find<QComboBox>("cboType");
   for (const char* typed : {"re", "text"}) {
-    type->lineEdit()->setFocus();
+    type->setFocus();
     type->lineEdit()->selectAll();
-    QTest::keyClicks(type->lineEdit(), typed);
+    QTest::keyClicks(type, typed);
     const QString shown = type->currentText();
-    QTest::keyClick(type->lineEdit(), Qt::Key(key));
+    QTest::keyClick(type, Qt::Key(key));
     QCOMPARE(type->currentText(), shown);
   }
 }

@@ -18,20 +18,8 @@ namespace tw {
 
 namespace {
 
-QStringList entriesShown(const QTableView* grid) {
-  QStringList entries;
-  const QAbstractItemModel* model = grid->model();
-  for (int row = 0; row < model->rowCount(); ++row) {
-    entries << model->index(row, 0).data().toString() + "=" +
-                   model->index(row, 1).data().toString();
-  }
-  return entries;
-}
-
 // The control that receives the keys typed into a control of the window.
 QWidget* keyTarget(const WindowUnderTest& window, const QByteArray& control) {
-  if (control == "cboType")
-    return window.find<QComboBox>("cboType")->lineEdit();
   if (control == "pager")
     return window.find<QTabWidget>("pager")->tabBar();
   if (control == "jadval")

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QList>
+#include <QStringList>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +47,17 @@ class WindowUnderTest {
   bool ready = false;
   QList<ShownBox> boxes;
 };
+
+// The field entries as the grid shows them, type "=" name; an empty list shows one blank row.
+inline QStringList entriesShown(const QTableView* grid) {
+  QStringList entries;
+  const QAbstractItemModel* model = grid->model();
+  for (int row = 0; row < model->rowCount(); ++row) {
+    entries << model->index(row, 0).data().toString() + "=" +
+                   model->index(row, 1).data().toString();
+  }
+  return entries;
+}
 
 // A press of the left button on a cell of the grid, delivered to whatever lies there, the
 // in-place editor included. Rows are the grid's: 1 is the first field row.
