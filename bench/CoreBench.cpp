@@ -3,6 +3,7 @@
 // beforehand. Run by scripts/bench, which prints the report of figures and ratios.
 
 #include "bench/BenchFields.h"
+#include "bench/BenchFiles.h"
 #include "bench/FloorReport.h"
 #include "emit/Emitters.h"
 #include "emit/TextForms.h"
@@ -10,14 +11,8 @@
 #include "model/TableFiles.h"
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -364,93 +359,9 @@ void registerFieldList() {
 
 // The table files ----------------------------------------------------------------------------
 
-// A folder that stands beside the program as the one the table files go to.
-class BenchFolder {
- public:
-  BenchFolder() {
-    char pattern[] = "/tmp/tablewright-bench-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) {
-      std::perror("mkdtemp");
-      std::exit(1);
-    }
-    root_ = pattern;
-    std::filesystem::create_directory(root_ + "/Data");
-  }
-  ~BenchFolder() { std::filesystem::remove_all(root_); }
-
-  std::string executable() const { return root_ + "/tablewright"; }
-  std::string file() const { return tableFile(dataFolder(executable()), kTableName); }
-
- private:
-  std::string root_;
-};
-
 const BenchFolder& benchFolder() {
   static const BenchFolder folder;
   return folder;
-}
-
-std::string fileText(const std::vector<std::string>& entries) {
-  std::size_t bytes = 0;
-  for (const std::string& entry : entries) bytes += entry.size() + 2;
-  std::string text;
-  text.reserve(bytes);
-  for (const std::string& entry : entries) text.append(entry).append("\r\n");
-  return text;
-}
-
-// Lines end at CR LF, a lone CR or a lone LF; a NUL byte ends the text.
-std::vector<std::string> plainParse(std::string_view bytes, std::size_t lineCount) {
-  const char* p = bytes.data();
-  const char* end = p + bytes.size();
-  if (const void* nul = std::memchr(p, '\0', bytes.size()))
-    end = static_cast<const char*>(nul);
-  std::vector<std::string> lines;
-  lines.reserve(lineCount);
-  while (p < end) {
-    const char* start = p;
-    while (p < end && *p != '\r' && *p != '\n') ++p;
-    lines.emplace_back(start, p);
-    if (p < end && *p++ == '\r' && p < end && *p == '\n')
-      ++p;
-  }
-  return lines;
-}
-
-void writeOrDie(int fd, std::string_view text) {
-  if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-    std::perror("bench write");
-    std::exit(1);
-  }
-}
-
-// Save writes the file beside its place, makes it reach the disk and renames it over the old
-// one. Its floor writes the same bytes into the file in place and makes them reach the disk too:
-// without that, the floor would time the page cache and the figure the disk.
-void plainDurableWrite(const std::string& file, std::string_view text) {
-  const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  writeOrDie(fd, text);
-  fsync(fd);
-  close(fd);
-}
-
-void plainWrite(const std::string& file, std::string_view text) {
-  const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  writeOrDie(fd, text);
-  close(fd);
-}
-
-std::string plainRead(const std::string& file) {
-  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat info;
-  fstat(fd, &info);
-  std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
-  if (read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-    std::perror("bench read");
-    std::exit(1);
-  }
-  close(fd);
-  return bytes;
 }
 
 bool fileFloorsGiveTheSameResults() {
@@ -458,7 +369,7 @@ bool fileFloorsGiveTheSameResults() {
   for (int count : kFieldCounts) {
     const Table& table = tableOf(count);
     const std::string text = tableFileText(table.entries);
-    if (fileText(table.entries) != text) {
+    if (plainFileText(table.entries) != text) {
       std::fprintf(stderr, "the floor of tableFileText writes other bytes for %d fields\n", count);
       same = false;
     }
@@ -485,7 +396,7 @@ void registerTableFiles() {
         [count](benchmark::State& state) {
           const Table& table = tableOf(count);
           for (auto _ : state) {
-            std::string text = fileText(table.entries);
+            std::string text = plainFileText(table.entries);
             benchmark::DoNotOptimize(text.data());
           }
         });
@@ -500,8 +411,10 @@ void registerTableFiles() {
         },
         [count](benchmark::State& state) {
           const Table& table = tableOf(count);
-          const std::string file = benchFolder().file();
-          for (auto _ : state) plainDurableWrite(file, fileText(table.entries));
+          const std::string file = benchFolder().file(kTableName);
+          // Save makes its file reach the disk before it renames it over the old one; without
+          // the same wait the floor would time the page cache and the figure the disk.
+          for (auto _ : state) plainDurableWrite(file, plainFileText(table.entries));
         });
 
     registerFigure(
@@ -526,7 +439,7 @@ void registerTableFiles() {
         "loadTable", count,
         [count](benchmark::State& state) {
           const BenchFolder& folder = benchFolder();
-          plainWrite(folder.file(), tableFileText(tableOf(count).entries));
+          plainWrite(folder.file(kTableName), tableFileText(tableOf(count).entries));
           FieldList fields;
           for (auto _ : state) {
             loadTable(folder.executable(), kTableName, fields);
@@ -534,7 +447,7 @@ void registerTableFiles() {
           }
         },
         [count](benchmark::State& state) {
-          const std::string file = benchFolder().file();
+          const std::string file = benchFolder().file(kTableName);
           plainWrite(file, tableFileText(tableOf(count).entries));
           std::vector<std::string> held;
           for (auto _ : state) {

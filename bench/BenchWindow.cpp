@@ -1,0 +1,77 @@
+#include "bench/BenchWindow.h"
+
+#include "bench/BenchFields.h"
+#include "model/TableFiles.h"
+#include "ui/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tw::bench {
+
+void die(const std::string& why) {
+  std::fprintf(stderr, "%s\n", why.c_str());
+  std::exit(1);
+}
+
+void settle() {
+  QCoreApplication::processEvents();
+}
+
+void failOnMessageBoxes() {
+  answerBoxesWith(
+      [](BoxKind, const QString& text) { die("a message box asked: " + text.toStdString()); });
+}
+
+Window::Window() : form_(QString::fromStdString(folder_.executable())) {
+  form_.resize(kWindowSize);
+  form_.show();
+  settle();
+  auto* list = child<QListWidget>("cbxList");
+  for (int item = 1; item < list->count(); ++item) list->item(item)->setCheckState(Qt::Checked);
+}
+
+void Window::typeTableName(std::string_view table) {
+  child<QLineEdit>("txtTableName")
+      ->setText(QString::fromUtf8(table.data(), static_cast<qsizetype>(table.size())));
+}
+
+void Window::click(const char* button) {
+  child<QPushButton>(button)->click();
+}
+
+void Window::clickTab(int page) {
+  QTabBar* tabs = child<QTabWidget>("pager")->tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+}
+
+void Window::load(std::string_view table) {
+  typeTableName(table);
+  click("Button2");
+  settle();
+}
+
+void Window::holdFields(int count) {
+  if (count == heldFields_)
+    return;
+  plainWrite(folder_.file(kTableName), tableFileText(fieldEntries(count)));
+  load(kTableName);
+  heldFields_ = count;
+  if (gridRows() != count)
+    die("the grid shows " + std::to_string(gridRows()) + " rows for " + std::to_string(count));
+}
+
+int Window::gridRows() {
+  return child<QTableView>("jadval")->model()->rowCount();
+}
+
+}  // namespace tw::bench

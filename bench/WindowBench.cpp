@@ -1,0 +1,273 @@
+// The window's heavy paths on large tables, each beside its toolkit floor: the least Qt itself
+// needs to do for the same result, measured in the same run on the same offscreen screen.
+//
+// - "Model" and "Script" (all five checked), from the click until the text stands in its area
+//   and the window has painted it; floor: setPlainText of the same text into an output area of
+//   the same make, shown at the same size, painted likewise.
+// - Load of a table file, from the click until the grid has painted the new rows; floor: the
+//   plain read and split of the same file into a vector behind a bare table model, a model
+//   reset and the same paint.
+// - The copy of the largest area (the script) when the user clicks its tab; floor: a bare tab
+//   widget whose tab click reads the same area's text out of its document and sets it on the
+//   clipboard, which Qt takes without copying.
+
+#include "bench/BenchFields.h"
+#include "bench/BenchFiles.h"
+#include "bench/BenchWindow.h"
+#include "bench/FloorReport.h"
+#include "emit/Emitters.h"
+#include "ui/OutputArea.h"
+
+#include <benchmark/benchmark.h>
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tw::bench {
+namespace {
+
+constexpr int kScriptPage = 5;
+constexpr char kSmallTable[] = "small";  // loaded between the timed loads, so each one changes rows
+constexpr int kTypeColumnWidth = 244;
+
+std::unique_ptr<Window>& theWindow() {
+  static std::unique_ptr<Window> window;
+  return window;
+}
+
+Window& window() {
+  if (!theWindow()) {
+    theWindow() = std::make_unique<Window>();
+    plainWrite(theWindow()->fileOf(kSmallTable), "TEXT=name\r\n");
+  }
+  return *theWindow();
+}
+
+// An output area made as the window makes them, alone on a page of the window's size.
+class FloorArea {
+ public:
+  FloorArea() {
+    page_.resize(kWindowSize);
+    area_ = makeOutputArea("floorArea", &page_);
+    page_.show();
+    settle();
+  }
+  QPlainTextEdit* area() { return area_; }
+
+ private:
+  QWidget page_;
+  QPlainTextEdit* area_;
+};
+
+FieldList fieldsOf(int count) {
+  FieldList fields;
+  fields.ReplaceEntries(fieldEntries(count));
+  return fields;
+}
+
+QString textOf(const Lines& lines) {
+  return QString::fromUtf8(lines.text().data(), static_cast<qsizetype>(lines.text().size()));
+}
+
+// The area's text as the document holds it: paragraphs, where the emitted text had CR LF.
+QString asShown(const Lines& lines) {
+  return textOf(lines).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+using Emitter = Lines (*)(std::string_view, const FieldList&);
+
+Lines allOfScript(std::string_view tableName, const FieldList& fields) {
+  return scriptLines(tableName, fields, ScriptItems{true, true, true, true, true});
+}
+
+struct Command {
+  const char* figure;
+  const char* button;
+  const char* area;
+  Emitter lines;
+};
+
+constexpr Command kCommands[] = {
+    {"Model", "btnCreateModel", "mmoModel", modelClassLines},
+    {"Script", "Button3", "memSql", allOfScript},
+};
+
+void registerCommands() {
+  for (const Command& command : kCommands) {
+    for (int count : kFieldCounts) {
+      registerFigure(
+          command.figure, count,
+          [&command, count](benchmark::State& state) {
+            Window& w = window();
+            w.holdFields(count);
+            w.typeTableName(kTableName);
+            for (auto _ : state) {
+              w.click(command.button);
+              settle();
+            }
+            const QString expected = asShown(command.lines(kTableName, fieldsOf(count)));
+            if (w.child<QPlainTextEdit>(command.area)->toPlainText() != expected)
+              die(std::string(command.figure) + " left another text in its area");
+          },
+          [&command, count](benchmark::State& state) {
+            FloorArea floor;
+            const QString text = textOf(command.lines(kTableName, fieldsOf(count)));
+            for (auto _ : state) {
+              floor.area()->setPlainText(text);
+              settle();
+            }
+          });
+    }
+  }
+}
+
+// The field list's entries behind a table view, and nothing else.
+class BareEntriesModel : public QAbstractTableModel {
+ public:
+  void replace(std::vector<std::string> entries) {
+    beginResetModel();
+    entries_ = std::move(entries);
+    endResetModel();
+  }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : 2;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole)
+      return {};
+    const std::string_view entry = entries_[index.row()];
+    const auto equals = entry.find('=');
+    const std::string_view cell =
+        equals == std::string_view::npos
+            ? (index.column() == 0 ? std::string_view() : entry)
+            : (index.column() == 0 ? entry.substr(0, equals) : entry.substr(equals + 1));
+    return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
+  }
+
+ private:
+  std::vector<std::string> entries_;
+};
+
+void registerLoad() {
+  for (int count : kFieldCounts) {
+    registerFigure(
+        "Load", count,
+        [count](benchmark::State& state) {
+          Window& w = window();
+          w.holdFields(count);
+          for (auto _ : state) {
+            state.PauseTiming();
+            w.load(kSmallTable);
+            w.typeTableName(kTableName);
+            state.ResumeTiming();
+            w.click("Button2");
+            settle();
+          }
+          if (w.gridRows() != count)
+            die("Load left " + std::to_string(w.gridRows()) + " rows for " + std::to_string(count));
+        },
+        [count](benchmark::State& state) {
+          Window& w = window();
+          w.holdFields(count);  // the table's file is written
+          const std::string file = w.fileOf(kTableName);
+          BareEntriesModel model;
+          QTableView view;
+          view.setModel(&model);
+          // Set out as the grid is: no row numbers, the type column's width, the name column
+          // taking the rest.
+          view.verticalHeader()->hide();
+          view.horizontalHeader()->setStretchLastSection(true);
+          view.setColumnWidth(0, kTypeColumnWidth);
+          view.resize(kWindowSize);
+          view.show();
+          settle();
+          for (auto _ : state) {
+            state.PauseTiming();
+            model.replace({"TEXT=name"});
+            settle();
+            state.ResumeTiming();
+            model.replace(plainParse(plainRead(file), count));
+            settle();
+          }
+        });
+  }
+}
+
+void registerCopy() {
+  for (int count : kFieldCounts) {
+    registerFigure(
+        "Copy script", count,
+        [count](benchmark::State& state) {
+          Window& w = window();
+          w.holdFields(count);
+          w.typeTableName(kTableName);
+          w.click("Button3");
+          auto* pager = w.child<QTabWidget>("pager");
+          for (auto _ : state) {
+            state.PauseTiming();
+            pager->setCurrentIndex(0);
+            settle();
+            state.ResumeTiming();
+            w.clickTab(kScriptPage);
+          }
+          const std::string expected = allOfScript(kTableName, fieldsOf(count)).text();
+          if (QApplication::clipboard()->text().toStdString() != expected)
+            die("the clipboard does not hold the script");
+        },
+        [count](benchmark::State& state) {
+          // Two pages, the second an output area holding the script, and a tab click that puts
+          // the area's text on the clipboard.
+          QTabWidget pager;
+          pager.resize(kWindowSize);
+          pager.addTab(new QWidget, QStringLiteral("Table"));
+          auto* page = new QWidget;
+          pager.addTab(page, QStringLiteral("Script"));
+          QPlainTextEdit* area = makeOutputArea("floorArea", page);
+          area->setPlainText(textOf(allOfScript(kTableName, fieldsOf(count))));
+          QObject::connect(&pager, &QTabWidget::currentChanged, [area](int index) {
+            if (index == 1)
+              QApplication::clipboard()->setText(area->toPlainText());
+          });
+          pager.show();
+          settle();
+          QTabBar* tabs = pager.tabBar();
+          for (auto _ : state) {
+            state.PauseTiming();
+            pager.setCurrentIndex(0);
+            settle();
+            state.ResumeTiming();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+          }
+        });
+  }
+}
+
+}  // namespace
+}  // namespace tw::bench
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  tw::bench::failOnMessageBoxes();
+  tw::bench::registerCommands();
+  tw::bench::registerLoad();
+  tw::bench::registerCopy();
+  const int status = tw::bench::runWithFloorReport(argc, argv, tw::bench::Targets{2, 12});
+  tw::bench::theWindow().reset();  // before the application goes, and with it its Data folder
+  return status;
+}
