@@ -91,9 +91,11 @@ void TForm1::btnColsClick() {
 }
 
 // "Script" has no guard and always writes its methods in the same order, whatever the order of
-// the items in the list.
+// the items in the list. Its page is shown before the methods are written, which no one can see
+// happen: an area first shown while holding a large text lays out each of its lines again.
 void TForm1::Button3Click() {
   guarded([this] {
+    selectPage(5);
     memSql->clear();
     if (isChecked(cbxList, kInsert))
       CreateInsert();
@@ -105,7 +107,6 @@ void TForm1::Button3Click() {
       CreateFind();
     if (isChecked(cbxList, kFindAll))
       CreateFindAll();
-    selectPage(5);
   });
 }
 
