@@ -27,9 +27,22 @@ void settle() {
   QCoreApplication::processEvents();
 }
 
-void failOnMessageBoxes() {
+namespace {
+
+QtMessageHandler platformHandler = nullptr;
+
+void withoutSizeHintNotes(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+  if (!message.contains(QLatin1String("propagateSizeHints")))
+    platformHandler(type, context, message);
+}
+
+}  // namespace
+
+void prepareApplication() {
   answerBoxesWith(
       [](BoxKind, const QString& text) { die("a message box asked: " + text.toStdString()); });
+  platformHandler = qInstallMessageHandler(withoutSizeHintNotes);
 }
 
 Window::Window() : form_(QString::fromStdString(folder_.executable())) {

@@ -20,8 +20,9 @@ inline constexpr QSize kWindowSize(707, 400);
 // Lets the window handle what is pending, its paints included.
 void settle();
 
-// Makes every message box a fault: none is expected, and one would wait for a click.
-void failOnMessageBoxes();
+// Makes every message box a fault: none is expected, and one would wait for a click. Drops the
+// offscreen platform's note, at every window shown, that it sizes windows itself.
+void prepareApplication();
 
 // The program's window, shown at its designed size over a Data folder of its own, with every
 // operation of the check list checked, as "Check All" leaves them. Its controls are found by

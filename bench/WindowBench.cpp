@@ -112,6 +112,9 @@ void registerCommands() {
             Window& w = window();
             w.holdFields(count);
             w.typeTableName(kTableName);
+            // Each run replaces a text of its own size, whatever an earlier run left.
+            w.click(command.button);
+            settle();
             for (auto _ : state) {
               w.click(command.button);
               settle();
@@ -123,6 +126,8 @@ void registerCommands() {
           [&command, count](benchmark::State& state) {
             FloorArea floor;
             const QString text = textOf(command.lines(kTableName, fieldsOf(count)));
+            floor.area()->setPlainText(text);
+            settle();
             for (auto _ : state) {
               floor.area()->setPlainText(text);
               settle();
@@ -263,7 +268,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  tw::bench::failOnMessageBoxes();
+  tw::bench::prepareApplication();
   tw::bench::registerCommands();
   tw::bench::registerLoad();
   tw::bench::registerCopy();

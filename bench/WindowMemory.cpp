@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  tw::bench::failOnMessageBoxes();
+  tw::bench::prepareApplication();
 
   std::printf("Memory of the window (target: a peak under %.0f MB with the five outputs)\n",
               kTargetMegabytes);
