@@ -19,6 +19,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTextCursor>
 
 namespace tw {
 
@@ -92,11 +93,15 @@ void TForm1::btnColsClick() {
 
 // "Script" has no guard and always writes its methods in the same order, whatever the order of
 // the items in the list. Its page is shown before the methods are written, which no one can see
-// happen: an area first shown while holding a large text lays out each of its lines again.
+// happen: an area first shown while holding a large text lays out each of its lines again. The
+// methods go in as one edit, so the area is laid out once, not once per method.
 void TForm1::Button3Click() {
   guarded([this] {
     selectPage(5);
     memSql->clear();
+    QTextCursor oneEdit(memSql->document());
+    oneEdit.beginEditBlock();
+    const auto endEdit = qScopeGuard([&oneEdit] { oneEdit.endEditBlock(); });
     if (isChecked(cbxList, kInsert))
       CreateInsert();
     if (isChecked(cbxList, kUpdate))
