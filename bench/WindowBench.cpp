@@ -8,8 +8,8 @@
 //   plain read and split of the same file into a vector behind a bare table model, a model
 //   reset and the same paint.
 // - The copy of the largest area (the script) when the user clicks its tab; floor: a bare tab
-//   widget whose tab click reads the same area's text out of its document and sets it on the
-//   clipboard, which Qt takes without copying.
+//   widget whose tab click focuses the same area, selects all, reads its text out of the document
+//   and sets it on the clipboard, which Qt takes without copying.
 
 #include "bench/BenchFields.h"
 #include "bench/BenchFiles.h"
@@ -234,8 +234,8 @@ void registerCopy() {
             die("the clipboard does not hold the script");
         },
         [count](benchmark::State& state) {
-          // Two pages, the second an output area holding the script, and a tab click that puts
-          // the area's text on the clipboard.
+          // Two pages, the second an output area holding the script, and a tab click that gives
+          // the area the focus, selects all its text and puts it on the clipboard.
           QTabWidget pager;
           pager.resize(kWindowSize);
           pager.addTab(new QWidget, QStringLiteral("Table"));
@@ -244,8 +244,11 @@ void registerCopy() {
           QPlainTextEdit* area = makeOutputArea("floorArea", page);
           area->setPlainText(textOf(allOfScript(kTableName, fieldsOf(count))));
           QObject::connect(&pager, &QTabWidget::currentChanged, [area](int index) {
-            if (index == 1)
-              QApplication::clipboard()->setText(area->toPlainText());
+            if (index != 1)
+              return;
+            area->setFocus();
+            area->selectAll();
+            QApplication::clipboard()->setText(area->toPlainText());
           });
           pager.show();
           settle();
