@@ -12,9 +12,9 @@ Lines columnArrayLines(std::string_view tableName, const FieldList& fields) {
   reserveLines(out, fields, TextShape{1, 1, 40});
   out.add("private static final String[] ", object, "_cols = {");
   for (int r = 1; r < last; ++r) {
-    out.add("OpenHelper. ", table, "_", upper(fieldCells(fields, r).name), ", ");
+    out.add("OpenHelper. ", table, "_", upper(fields.RowCells(r).name), ", ");
   }
-  out.add("OpenHelper. ", table, "_", upper(fieldCells(fields, last).name), "};");
+  out.add("OpenHelper. ", table, "_", upper(fields.RowCells(last).name), "};");
   return out;
 }
 

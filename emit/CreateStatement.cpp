@@ -12,10 +12,10 @@ Lines createStatementLines(std::string_view tableName, const FieldList& fields) 
   out.add("private static final String TABLE_CREATE_", table, " = ");
   out.add(" \"CREATE TABLE \"+ TABLE_", table, " +\" (\"+");
   for (int r = 1; r < last; ++r) {
-    const auto [type, name] = fieldCells(fields, r);
+    const auto [type, name] = fields.RowCells(r);
     out.add(table, "_", upper(name), " + \" ", upper(type), ", \"+");
   }
-  const auto [lastType, lastName] = fieldCells(fields, last);
+  const auto [lastType, lastName] = fields.RowCells(last);
   out.add(table, "_", upper(lastName), " + \" ", upper(lastType), ")\";");
   return out;
 }

@@ -11,7 +11,7 @@ Lines defineHelperLines(std::string_view tableName, const FieldList& fields) {
   reserveLines(out, fields, TextShape{1, 1, 72});
   out.add("public static final String", " ", " TABLE_", table, " = \"", tableValue, "\";");
   for (int r = 1; r <= fieldRowCount(fields); ++r) {
-    const std::string_view name = fieldCells(fields, r).name;
+    const std::string_view name = fields.RowCells(r).name;
     const std::string field = upper(name);
     const std::string value = lower(name);
     out.add("public static final String", " ", table, "_", field, " = \"", value, "\";");

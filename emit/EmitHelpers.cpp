@@ -11,17 +11,6 @@ TableNames::TableNames(std::string_view tableName) {
   table = upper(trimmed);
 }
 
-FieldCells fieldCells(const FieldList& fields, int row) {
-  const std::vector<std::string>& entries = fields.EntryLines();
-  if (entries.empty())
-    return {};
-  const std::string_view entry = entries.at(static_cast<std::size_t>(row) - 1);
-  const auto equals = entry.find('=');
-  if (equals == std::string_view::npos)
-    return {{}, entry};
-  return {entry.substr(0, equals), entry.substr(equals + 1)};
-}
-
 void reserveLines(Lines& out, const FieldList& fields, std::span<const TextShape> shapes) {
   const auto rows = static_cast<std::size_t>(fieldRowCount(fields));
   std::size_t lineCount = 0;
@@ -37,7 +26,7 @@ void reserveLines(Lines& out, const FieldList& fields, std::span<const TextShape
 void addValueLines(Lines& out, const TableNames& names, const FieldList& fields) {
   const auto& [klass, object, table] = names;
   for (int r = 1; r <= fieldRowCount(fields); ++r) {
-    const std::string field = upper(fieldCells(fields, r).name);
+    const std::string field = upper(fields.RowCells(r).name);
     out.add("values.put(OpenHelper.", table, "_", field, ", ", object, ".get", field, "());");
   }
 }
@@ -55,7 +44,7 @@ void addSetLines(Lines& out, const TableNames& names, const FieldList& fields) {
   const std::string setter = object + ".set";
   const std::string column = "(cursor.getColumnIndex(OpenHelper." + table + "_";
   for (int r = 1; r <= fieldRowCount(fields); ++r) {
-    const auto [type, name] = fieldCells(fields, r);
+    const auto [type, name] = fields.RowCells(r);
     const std::string field = upper(name);
     out.add(setter, field, "(cursor.get", javaTypeWord(type), column, field, ")));");
   }

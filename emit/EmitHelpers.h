@@ -24,15 +24,6 @@ inline int fieldRowCount(const FieldList& fields) {
   return fields.RowCount() - 1;
 }
 
-// The type and the name of field row r as FieldList::CellText reads them (the text before and
-// after the first "="; both empty for the empty row of an empty list), but as views into the
-// entry: walking a large table then copies nothing before its lines are written.
-struct FieldCells {
-  std::string_view type;
-  std::string_view name;
-};
-FieldCells fieldCells(const FieldList& fields, int row);
-
 // The size of what one emitter writes: its fixed lines and its lines per field row, each of about
 // `bytesPerLine` bytes, CR LF included, when the names are of a usual length.
 struct TextShape {

@@ -13,11 +13,11 @@ Lines modelClassLines(std::string_view tableName, const FieldList& fields) {
   out.add("import android .os.Parcelable;");
   out.add("public class ", klass, " implements Parcelable {");
   for (int r = 1; r <= rows; ++r) {
-    const auto [type, name] = fieldCells(fields, r);
+    const auto [type, name] = fields.RowCells(r);
     out.add("private ", javaTypeWord(type), " ", lower(trim(name)), ";");
   }
   for (int r = 1; r <= rows; ++r) {
-    const auto [type, name] = fieldCells(fields, r);
+    const auto [type, name] = fields.RowCells(r);
     const std::string_view javaType = javaTypeWord(type);
     const std::string accessor = upper(name);
     const std::string member = lower(name);
@@ -36,7 +36,7 @@ Lines modelClassLines(std::string_view tableName, const FieldList& fields) {
   out.add("}");
   out.add("public ", klass, "( Parcel in){");
   for (int r = 1; r <= rows; ++r) {
-    const auto [type, name] = fieldCells(fields, r);
+    const auto [type, name] = fields.RowCells(r);
     out.add(lower(name), " = in.read", trim(javaTypeWord(type)), "();");
   }
   out.add("}");
@@ -47,7 +47,7 @@ Lines modelClassLines(std::string_view tableName, const FieldList& fields) {
   out.add("@Override");
   out.add("public void writeToParcel(Parcel dest, int flags){");
   for (int r = 1; r <= rows; ++r) {
-    const auto [type, name] = fieldCells(fields, r);
+    const auto [type, name] = fields.RowCells(r);
     out.add("dest.write", trim(javaTypeWord(type)), "(", lower(name), ");");
   }
   out.add("}");

@@ -8,7 +8,7 @@ namespace tw {
 void addUpdateMethod(Lines& out, std::string_view tableName, const FieldList& fields) {
   const TableNames names(tableName);
   const auto& [klass, object, table] = names;
-  const std::string key = upper(fieldCells(fields, 1).name);  // the first field is taken as the key
+  const std::string key = upper(fields.RowCells(1).name);  // the first field is taken as the key
   reserveLines(out, fields, kUpdateShape);
   out.add("public int update", klass, "(", klass, " ", object, "){");
   out.add("ContentValues values = new ContentValues();");

@@ -10,16 +10,6 @@ namespace {
 
 constexpr std::string_view kTitles[2] = {"Key", "Value"};
 
-std::string_view typeOf(std::string_view entry) {
-  const auto equals = entry.find('=');
-  return equals == std::string_view::npos ? std::string_view() : entry.substr(0, equals);
-}
-
-std::string_view nameOf(std::string_view entry) {
-  const auto equals = entry.find('=');
-  return equals == std::string_view::npos ? entry : entry.substr(equals + 1);
-}
-
 std::string joinEntry(std::string_view type, std::string_view name) {
   std::string line;
   line.reserve(type.size() + 1 + name.size());
@@ -44,16 +34,26 @@ class OnScopeExit {
 
 FieldList::FieldList() : entries_(1) {}
 
-std::string FieldList::CellText(int column, int row) const {
+FieldList::Cells FieldList::RowCells(int row) const {
   if (row == 0)
-    return std::string(kTitles[column == 0 ? 0 : 1]);
+    return {kTitles[0], kTitles[1]};
   if (entries_.empty())
     return {};
   const long long index = static_cast<long long>(row) - 1;
   if (index < 0 || index >= EntryCount())
     failListIndex(index);
-  const std::string& entry = entries_[index];
-  return std::string(column == 0 ? typeOf(entry) : nameOf(entry));
+  // The type is the text before the first "=", the name all after it; without "=" the whole
+  // entry is the name.
+  const std::string_view entry = entries_[index];
+  const auto equals = entry.find('=');
+  if (equals == std::string_view::npos)
+    return {{}, entry};
+  return {entry.substr(0, equals), entry.substr(equals + 1)};
+}
+
+std::string FieldList::CellText(int column, int row) const {
+  const Cells cells = RowCells(row);
+  return std::string(column == 0 ? cells.type : cells.name);
 }
 
 void FieldList::SetCellText(int column, int row, std::string_view text) {

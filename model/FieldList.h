@@ -25,6 +25,14 @@ class FieldList {
   int CurrentColumn() const { return currentColumn_; }
   bool Removing() const { return removing_; }
 
+  // The type and the name that a row shows, read by the rules of CellText, as views into its
+  // entry (valid until the list changes): walking a large table copies nothing.
+  struct Cells {
+    std::string_view type;
+    std::string_view name;
+  };
+  Cells RowCells(int row) const;
+
   std::string CellText(int column, int row) const;
   void SetCellText(int column, int row, std::string_view text);
   bool CurrentRowIsBlank() const;
