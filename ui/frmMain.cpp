@@ -67,8 +67,10 @@ void TForm1::CreateUpdate() {
   appendToScript(updateMethodLines);
 }
 
+// Row selection runs inside whatever operation raised the grid's click event, so a failure here
+// ends that operation too; the operation's own guard shows it.
 void TForm1::jadvalClick() {
-  guarded([this] { tw::jadvalClick(fields_, *fieldBoxes_); });
+  tw::jadvalClick(fields_, *fieldBoxes_);
 }
 
 void TForm1::FormShow() {
