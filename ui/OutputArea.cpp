@@ -37,14 +37,17 @@ void appendLines(QPlainTextEdit* area, const Lines& lines) {
   document->setUndoRedoEnabled(true);
 }
 
-// Written in one pass into a string of its final size: QString::replace, widening every line end,
-// keeps moving the rest of the text and took over half a second on a 400,000-line area.
+// The raw text keeps every character as the area holds it (toPlainText would turn a no-break
+// space into a blank); each paragraph break in it becomes CR LF. Written in one pass into a string
+// of its final size: QString::replace, widening every line end, keeps moving the rest of the text
+// and took over half a second on a 400,000-line area.
 QString textWithCrLf(const QPlainTextEdit* area) {
-  const QString text = area->toPlainText();
+  const QString text = area->document()->toRawText();
+  const QChar lineEnd = QChar::ParagraphSeparator;
   QString crLf;
-  crLf.reserve(text.size() + text.count(QLatin1Char('\n')));
+  crLf.reserve(text.size() + text.count(lineEnd));
   qsizetype start = 0;
-  for (qsizetype end; (end = text.indexOf(QLatin1Char('\n'), start)) >= 0; start = end + 1)
+  for (qsizetype end; (end = text.indexOf(lineEnd, start)) >= 0; start = end + 1)
     crLf.append(QStringView(text).mid(start, end - start)).append(u"\r\n");
   crLf.append(QStringView(text).mid(start));
   return crLf;

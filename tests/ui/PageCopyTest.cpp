@@ -123,6 +123,15 @@ void PageCopyTest::tabClickCopiesTheLinesWithCrLf() {
   QCOMPARE(QApplication::clipboard()->text(),
            QStringLiteral("public static final String  TABLE_PERSON = \"person\";\r\n"
                           "public static final String PERSON_ID = \"id\";\r\n"));
+
+  // Every character goes to the clipboard as the area holds it, a no-break space included.
+  window.find<QLineEdit>("txtTableName")->setText(QStringLiteral("my\u00A0table"));
+  QTest::mouseClick(window.find<QWidget>("btnCols"), Qt::LeftButton);
+  clickTab(pager, 0);
+  clickTab(pager, 4);
+  QCOMPARE(QApplication::clipboard()->text(),
+           QStringLiteral("private static final String[] my\u00A0table_cols = {\r\n"
+                          "OpenHelper. MY\u00A0TABLE_ID};\r\n"));
 }
 
 void PageCopyTest::scriptWritesTheCheckedMethodsInItsOwnOrder() {
