@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tw {
 
 QPlainTextEdit* makeOutputArea(const char* name, QWidget* page) {
@@ -38,17 +40,24 @@ void appendLines(QPlainTextEdit* area, const Lines& lines) {
 }
 
 // The raw text keeps every character as the area holds it (toPlainText would turn a no-break
-// space into a blank); each paragraph break in it becomes CR LF. Written in one pass into a string
+// space into a blank); each paragraph break in it becomes CR LF, and so does the line break that
+// Shift+Enter types, which the area shows as a new line as well. Written in one pass into a string
 // of its final size: QString::replace, widening every line end, keeps moving the rest of the text
 // and took over half a second on a 400,000-line area.
 QString textWithCrLf(const QPlainTextEdit* area) {
   const QString text = area->document()->toRawText();
-  const QChar lineEnd = QChar::ParagraphSeparator;
+  const auto isLineEnd = [](QChar c) {
+    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+  };
   QString crLf;
-  crLf.reserve(text.size() + text.count(lineEnd));
+  crLf.reserve(text.size() + std::count_if(text.begin(), text.end(), isLineEnd));
   qsizetype start = 0;
-  for (qsizetype end; (end = text.indexOf(lineEnd, start)) >= 0; start = end + 1)
+  for (qsizetype end = 0; end < text.size(); ++end) {
+    if (!isLineEnd(text[end]))
+      continue;
     crLf.append(QStringView(text).mid(start, end - start)).append(u"\r\n");
+    start = end + 1;
+  }
   crLf.append(QStringView(text).mid(start));
   return crLf;
 }

@@ -231,6 +231,8 @@ void PageCopyTest::editedTextIsWhatTheNextSwitchCopies() {
   area->moveCursor(QTextCursor::End);
   QTest::keyClicks(area, "// mine");
   QTest::keyClick(area, Qt::Key_Return);
+  QTest::keyClicks(area, "next");
+  QTest::keyClick(area, Qt::Key_Return, Qt::ShiftModifier);  // a line break of its own kind
   QTest::keyClicks(area, "end");
   auto* pager = window.find<QTabWidget>("pager");
   clickTab(pager, 0);
@@ -239,6 +241,7 @@ void PageCopyTest::editedTextIsWhatTheNextSwitchCopies() {
            QStringLiteral("public static final String  TABLE_PERSON = \"person\";\r\n"
                           "public static final String PERSON_ID = \"id\";\r\n"
                           "// mine\r\n"
+                          "next\r\n"
                           "end"));
 
   QTest::mouseClick(window.find<QWidget>("btnDefineHelper"), Qt::LeftButton);
