@@ -3,9 +3,27 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QWidget>
 
 namespace tw {
+
+namespace {
+
+// A control's drop-down list is a window of its own but still part of the control, as it is to
+// the user; a menu, or any other window, keeps its keys.
+bool belongsTo(const QWidget* widget, const QWidget* window) {
+  for (; widget != nullptr; widget = widget->parentWidget()) {
+    if (widget == window)
+      return true;
+    if (widget->isWindow() &&
+        (widget->windowType() != Qt::Popup || qobject_cast<const QMenu*>(widget) != nullptr))
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
 
 WindowShortcuts::WindowShortcuts(QWidget* window, QList<QAction*> actions)
     : QObject(window), window_(window), actions_(std::move(actions)) {
@@ -20,7 +38,7 @@ bool WindowShortcuts::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
     return false;
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget == nullptr || widget->window() != window_)
+  if (!belongsTo(widget, window_))
     return false;
   QAction* action = actionFor(*static_cast<QKeyEvent*>(event));
   if (action == nullptr)

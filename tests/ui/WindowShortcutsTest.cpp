@@ -2,6 +2,7 @@
 // the control never sees the key.
 #include "WindowTesting.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -24,6 +25,8 @@ QWidget* keyTarget(const WindowUnderTest& window, const QByteArray& control) {
     return window.find<QTabWidget>("pager")->tabBar();
   if (control == "jadval")
     return window.find<QWidget>("inPlaceEditor");
+  if (control == "cboType list")
+    return window.find<QComboBox>("cboType")->view();
   return window.find<QWidget>(control.constData());
 }
 
@@ -31,6 +34,8 @@ void focusControl(WindowUnderTest& window, const QByteArray& control, int page) 
   window.find<QTabWidget>("pager")->setCurrentIndex(page);
   if (control == "jadval")
     window.find<QWidget>("jadval")->setFocus();
+  else if (control == "cboType list")
+    window.find<QComboBox>("cboType")->showPopup();
   else
     keyTarget(window, control)->setFocus();
 }
@@ -58,6 +63,7 @@ void WindowShortcutsTest::addRunsFromEveryControl_data() {
   QTest::newRow("cbxList") << 0;
   QTest::newRow("pager") << 0;
   QTest::newRow("cboType") << 0;
+  QTest::newRow("cboType list") << 0;  // the box's drop-down, a window of its own
   QTest::newRow("txtName") << 0;
   QTest::newRow("jadval") << 0;
   QTest::newRow("mmoCols") << 4;
