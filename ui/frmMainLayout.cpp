@@ -7,6 +7,7 @@
 #include "ui/CompactTabStyle.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldGrid.h"
+#include "ui/LeftButtonOnly.h"
 #include "ui/OutputArea.h"
 #include "ui/TabWheelBlocker.h"
 #include "ui/TypeCompletion.h"
@@ -159,6 +160,7 @@ void TForm1::buildToolsPanel() {
     item->setSizeHint(QSize(0, 13));
   }
   panel->anchor(cbxList, {8, 194, 169, 83}, kLeftTopRight);
+  new LeftButtonOnly(cbxList->viewport());
 
   Button1 = makeButton("Button1", "", GroupBox1);
   panel->anchor(Button1, {8, 287, 169, 49}, kLeftRightBottom);

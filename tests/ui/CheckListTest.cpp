@@ -63,6 +63,9 @@ void CheckListTest::clickEventsFollowCheckAll_data() {
   QTest::newRow("unchecking Check All") << "xxxxxx"
                                         << "uncheck Check All"
                                         << "-xxxxx";
+  QTest::newRow("right button on another item") << "x-x-x-"
+                                                << "right click Insert"
+                                                << "x-x-x-";
   QTest::newRow("Check All unchecked") << "--x---"
                                        << "click Update"
                                        << "--x---";
@@ -85,6 +88,9 @@ void CheckListTest::clickEventsFollowCheckAll() {
 
   if (input == "click Insert") {
     QTest::mouseClick(items, Qt::LeftButton, {}, caption(list, kInsert));
+  } else if (input == "right click Insert") {
+    QTest::mouseClick(items, Qt::RightButton, {}, caption(list, kInsert));
+    QCOMPARE(list->currentRow(), int(kDelete));
   } else if (input == "click Update") {
     QTest::mouseClick(items, Qt::LeftButton, {}, caption(list, kUpdate));
   } else if (input == "down") {
