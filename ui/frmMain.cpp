@@ -93,10 +93,10 @@ void TForm1::btnColsClick() {
   guarded([this] { showCommand(4, mmoCols, columnArrayLines); });
 }
 
-// "Script" has no guard and always writes its methods in the same order, whatever the order of
-// the items in the list. Its page is shown before the methods are written, which no one can see
-// happen: an area first shown while holding a large text lays out each of its lines again. The
-// methods go in as one edit, so the area is laid out once, not once per method.
+// "Script" needs no table name and always writes its methods in the same order, whatever the
+// order of the items in the list. Its page is shown before the methods are written, which no one
+// can see happen: an area first shown while holding a large text lays out each of its lines
+// again. The methods go in as one edit, so the area is laid out once, not once per method.
 void TForm1::Button3Click() {
   guarded([this] {
     selectPage(5);
