@@ -6,10 +6,9 @@
 #include "ui/Anchoring.h"
 #include "ui/CompactTabStyle.h"
 #include "ui/Dialogs.h"
+#include "ui/DroppedInput.h"
 #include "ui/FieldGrid.h"
-#include "ui/LeftButtonOnly.h"
 #include "ui/OutputArea.h"
-#include "ui/TabWheelBlocker.h"
 #include "ui/TypeCompletion.h"
 #include "ui/WindowShortcuts.h"
 
@@ -160,7 +159,7 @@ void TForm1::buildToolsPanel() {
     item->setSizeHint(QSize(0, 13));
   }
   panel->anchor(cbxList, {8, 194, 169, 83}, kLeftTopRight);
-  new LeftButtonOnly(cbxList->viewport());
+  dropInput(cbxList->viewport(), isOtherThanLeftButton);
 
   Button1 = makeButton("Button1", "", GroupBox1);
   panel->anchor(Button1, {8, 287, 169, 49}, kLeftRightBottom);
@@ -173,7 +172,7 @@ void TForm1::buildPages() {
   // The arrows that scroll a row of tabs too long for the control are no tab stops.
   for (QToolButton* arrow : pager->tabBar()->findChildren<QToolButton*>())
     arrow->setFocusPolicy(Qt::NoFocus);
-  new TabWheelBlocker(pager->tabBar());
+  dropInput(pager->tabBar(), isWheel);
   auto* tabStyle = new CompactTabStyle;
   tabStyle->setParent(pager->tabBar());
   pager->tabBar()->setStyle(tabStyle);
