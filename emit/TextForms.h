@@ -3,13 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "text/TextForms.h"
+
 namespace tw {
 
-// The name forms every emitter builds its lines from. Texts are bytes: only the ASCII letters
-// change case, and only bytes 0 to 32 are trimmed.
-std::string trim(std::string_view text);
-std::string upper(std::string_view text);
-std::string lower(std::string_view text);
+// The name forms that only the emitters use, beside trim, upper and lower.
 std::string FirstCapWord(std::string_view text);
 std::string Sql2Android(std::string_view sqliteType);
 

@@ -1,6 +1,6 @@
 #include "model/TableFiles.h"
 
-#include "emit/TextForms.h"
+#include "text/TextForms.h"
 #include "model/Failure.h"
 
 #include <fcntl.h>
