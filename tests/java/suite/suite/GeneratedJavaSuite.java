@@ -34,6 +34,7 @@ public final class GeneratedJavaSuite {
         Files.readAllLines(new File(work, "round-trips.tsv").toPath(), StandardCharsets.UTF_8);
     for (String line : roundTrips) {
       final String[] table = line.split("\t");
+      Check.that(table.length == 4, "round-trips.tsv: not package, class, table, key: " + line);
       run("round trip of " + table[0], () -> RoundTrip.run(table[0], table[1], table[2], table[3]));
     }
     Check.that(roundTrips.size() >= 10, "the table of round trips is there");

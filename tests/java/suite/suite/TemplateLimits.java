@@ -78,6 +78,7 @@ final class TemplateLimits {
   private static List<Diagnostic<? extends JavaFileObject>> compileErrors(
       File folder, String... names) throws IOException {
     JavaCompiler javac = ToolProvider.getSystemJavaCompiler();
+    Check.that(javac != null, "the suite runs on a JDK, whose compiler it needs");
     DiagnosticCollector<JavaFileObject> diagnostics = new DiagnosticCollector<JavaFileObject>();
     File classes = Files.createTempDirectory(folder.toPath().getParent(), "classes").toFile();
     try (StandardJavaFileManager files =
