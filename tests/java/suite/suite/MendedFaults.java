@@ -2,7 +2,6 @@ package suite;
 
 import static suite.GeneratedJavaSuite.run;
 
-import android.database.sqlite.SQLiteDatabase;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
@@ -19,13 +18,9 @@ final class MendedFaults {
     run("fields named flags, in and dest come back from a Parcel", MendedFaults::parcelNames);
   }
 
-  private static SQLiteDatabase database(android.database.sqlite.SQLiteOpenHelper helper) {
-    return helper.getWritableDatabase();
-  }
-
   private static void androidId() {
-    android_id.DataSource data =
-        new android_id.DataSource(database(new android_id.OpenHelper(RoundTrip.context())));
+    android_id.DataSource data = new android_id.DataSource(
+        new android_id.OpenHelper(RoundTrip.context()).getWritableDatabase());
     android_id.Item first = new android_id.Item();
     first.setTITLE("first");
     android_id.Item second = new android_id.Item();
@@ -49,8 +44,8 @@ final class MendedFaults {
   }
 
   private static void textFirst() {
-    text_first.DataSource data =
-        new text_first.DataSource(database(new text_first.OpenHelper(RoundTrip.context())));
+    text_first.DataSource data = new text_first.DataSource(
+        new text_first.OpenHelper(RoundTrip.context()).getWritableDatabase());
     text_first.Note quote = data.insertNote(note("it's", "a"));
     text_first.Note sql = data.insertNote(note("x OR 1=1", "b"));
     data.insertNote(note("plain", "c"));
@@ -78,7 +73,7 @@ final class MendedFaults {
 
   private static void textId() {
     text_id.DataSource data =
-        new text_id.DataSource(database(new text_id.OpenHelper(RoundTrip.context())));
+        new text_id.DataSource(new text_id.OpenHelper(RoundTrip.context()).getWritableDatabase());
     text_id.Tag quote = data.insertTag(tag("it's", "q"));
     text_id.Tag sql = data.insertTag(tag("x OR 1=1", "s"));
     data.insertTag(tag("a", "p"));

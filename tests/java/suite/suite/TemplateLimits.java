@@ -45,10 +45,6 @@ final class TemplateLimits {
         TemplateLimits::keywordName);
   }
 
-  private static SQLiteDatabase database(android.database.sqlite.SQLiteOpenHelper helper) {
-    return helper.getWritableDatabase();
-  }
-
   private static void noKeyDoesNotCompile(File folder) throws IOException {
     List<Diagnostic<? extends JavaFileObject>> errors =
         compileErrors(folder, "OpenHelper.java", "Visit.java", "DataSource.java");
@@ -104,7 +100,7 @@ final class TemplateLimits {
 
   private static void looseId() {
     loose_id.DataSource data =
-        new loose_id.DataSource(database(new loose_id.OpenHelper(RoundTrip.context())));
+        new loose_id.DataSource(new loose_id.OpenHelper(RoundTrip.context()).getWritableDatabase());
     loose_id.Entry entry = new loose_id.Entry();
     entry.setID(42L);
     entry.setNAME("n");
@@ -122,7 +118,7 @@ final class TemplateLimits {
   }
 
   private static void firstFieldKey() {
-    SQLiteDatabase db = database(new no_key.OpenHelper(RoundTrip.context()));
+    SQLiteDatabase db = new no_key.OpenHelper(RoundTrip.context()).getWritableDatabase();
     db.insert(no_key.OpenHelper.TABLE_VISIT, null, visit(1, 1, "Ann"));
     db.insert(no_key.OpenHelper.TABLE_VISIT, null, visit(1, 2, "Bob"));
     db.insert(no_key.OpenHelper.TABLE_VISIT, null, visit(2, 1, "Cy"));
@@ -135,8 +131,8 @@ final class TemplateLimits {
   }
 
   private static void nullReadsAsZero() {
-    all_types.DataSource data =
-        new all_types.DataSource(database(new all_types.OpenHelper(RoundTrip.context())));
+    all_types.DataSource data = new all_types.DataSource(
+        new all_types.OpenHelper(RoundTrip.context()).getWritableDatabase());
     all_types.AllTypes unset = data.insertAllTypes(new all_types.AllTypes());
     all_types.AllTypes read = data.findAllTypes("id=" + unset.getID());
     Check.equal(0L, read.getCOUNT(), "an INTEGER NULL");
@@ -160,7 +156,7 @@ final class TemplateLimits {
   }
 
   private static void cursorsLeftOpen() {
-    SQLiteDatabase db = database(new person.OpenHelper(RoundTrip.context()));
+    SQLiteDatabase db = new person.OpenHelper(RoundTrip.context()).getWritableDatabase();
     person.DataSource data = new person.DataSource(db);
     data.findPerson("id=1");
     data.findAllPerson(null);
