@@ -78,6 +78,7 @@ const std::vector<JavaTable> kTables = {
     {"parcel_names", "packet", {"INTEGER PRIMARY KEY=id", "INTEGER=flags", "TEXT=in", "REAL=dest"}},
     {"text_first", "note", {"TEXT=title", "INTEGER PRIMARY KEY=id", "TEXT=body"}},
     {"text_id", "tag", {"TEXT=id", "TEXT=label"}},
+    {"real_id", "reading", {"REAL=id", "TEXT=place"}},
     {"loose_id", "entry", {"INTEGER=id", "TEXT=name"}},
     {"no_key",
      "visit",

@@ -15,6 +15,7 @@ final class MendedFaults {
     run("insert sets Android's _id and delete removes that row", MendedFaults::androidId);
     run("update binds a text key: a quote and x OR 1=1 change one row", MendedFaults::textFirst);
     run("delete binds a text id: x OR 1=1 removes one row", MendedFaults::textId);
+    run("insert keeps a real id, by which delete removes the row", MendedFaults::realId);
     run("fields named flags, in and dest come back from a Parcel", MendedFaults::parcelNames);
   }
 
@@ -82,6 +83,19 @@ final class MendedFaults {
     Check.equal("[it's, a]", ids(data.findAllTag(null)).toString(), "ids after the first delete");
     Check.that(data.deleteTag(quote), "delete reports it's deleted");
     Check.equal("[a]", ids(data.findAllTag(null)).toString(), "ids after the second delete");
+  }
+
+  private static void realId() {
+    real_id.DataSource data =
+        new real_id.DataSource(new real_id.OpenHelper(RoundTrip.context()).getWritableDatabase());
+    real_id.Reading reading = new real_id.Reading();
+    reading.setID(2.5);
+    reading.setPLACE("lab");
+    data.insertReading(reading);
+    Check.equal(2.5, reading.getID(), "the id after insert");
+    Check.equal(2.5, data.findReading("id=2.5").getID(), "the id the row holds");
+    Check.that(data.deleteReading(reading), "delete reports the row deleted");
+    Check.equal(0, data.findAllReading(null).size(), "rows left");
   }
 
   private static void parcelNames() {
