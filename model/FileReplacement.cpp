@@ -49,6 +49,8 @@ Target followLinks(const std::string& file) {
     const ssize_t length = readlink(target.path.c_str(), link.data(), link.size());
     if (length < 0)
       failCreateFile(file, errno);
+    if (static_cast<std::size_t>(length) == link.size())
+      failCreateFile(file, ENAMETOOLONG);
     link.resize(static_cast<std::size_t>(length));
     target.path = link.front() == '/' ? link : folderPart(target.path) + link;
   }
@@ -68,13 +70,21 @@ void checkOverwrite(const std::string& file, const Target& target) {
     failCreateFile(file, errno);
 }
 
-// A replaced file keeps its permissions; a new one gets those of any newly created file.
-mode_t newFileMode(const Target& target) {
+// A replaced file keeps its owner and permissions; a new one gets those of any newly created
+// file.
+struct Permissions {
+  bool ownerKept = false;
+  uid_t owner = 0;
+  gid_t group = 0;
+  mode_t mode = 0;
+};
+
+Permissions newFilePermissions(const Target& target) {
   if (target.exists)
-    return target.info.st_mode & 07777;
+    return {true, target.info.st_uid, target.info.st_gid, target.info.st_mode & 07777};
   const mode_t mask = umask(0);
   umask(mask);
-  return 0666 & ~mask;
+  return {.mode = 0666 & ~mask};
 }
 
 // One name per file, of a fixed length whatever the file's, hidden, and never that of a table
@@ -149,9 +159,14 @@ void writeAll(SystemCalls& calls, int fd, std::string_view text) {
   }
 }
 
-void fill(SystemCalls& calls, int fd, std::string_view text, mode_t mode, const std::string& file) {
-  // Should the permissions not take, the file keeps those it was created with: no reason to fail.
-  calls.fchmod(fd, mode);
+void fill(SystemCalls& calls, int fd, std::string_view text, const Permissions& permissions,
+          const std::string& file) {
+  // Should they not take, the file keeps the owner and permissions it was created with, as any
+  // file the user makes: no reason to fail. Only root may give a file to another user; and as a
+  // change of owner may clear the set-id bits, the mode comes after it.
+  if (permissions.ownerKept)
+    calls.fchown(fd, permissions.owner, permissions.group);
+  calls.fchmod(fd, permissions.mode);
   writeAll(calls, fd, text);
   if (calls.fsync(fd) != 0)
     failCreateFile(file, errno);
@@ -169,14 +184,14 @@ bool linkUnnamed(SystemCalls& calls, int fd, int folder, const std::string& name
 // False, with nothing written, where the file system has no unnamed files, or where they cannot
 // be given a name.
 bool writeUnnamed(SystemCalls& calls, int folder, Leftover& leftover, const std::string& temporary,
-                  std::string_view text, mode_t mode, const std::string& file) {
-  const int fd = calls.openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+                  std::string_view text, const Permissions& permissions, const std::string& file) {
+  const int fd = calls.openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions.mode);
   if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
     return false;
   if (fd < 0)
     failCreateFile(file, errno);
   Descriptor out(calls, fd);
-  fill(calls, fd, text, mode, file);
+  fill(calls, fd, text, permissions, file);
   if (!linkUnnamed(calls, fd, folder, temporary)) {
     if (errno == ENOENT)
       return false;
@@ -189,14 +204,14 @@ bool writeUnnamed(SystemCalls& calls, int folder, Leftover& leftover, const std:
 }
 
 void writeNamed(SystemCalls& calls, int folder, Leftover& leftover, const std::string& temporary,
-                std::string_view text, mode_t mode, const std::string& file) {
+                std::string_view text, const Permissions& permissions, const std::string& file) {
   const int fd =
       calls.openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0)
     failCreateFile(file, errno);
   leftover.named();
   Descriptor out(calls, fd);
-  fill(calls, fd, text, mode, file);
+  fill(calls, fd, text, permissions, file);
   if (!out.close())
     failCreateFile(file, errno);
 }
@@ -206,7 +221,7 @@ void writeNamed(SystemCalls& calls, int folder, Leftover& leftover, const std::s
 void replaceFileContent(const std::string& file, std::string_view text, SystemCalls& calls) {
   const Target target = followLinks(file);
   checkOverwrite(file, target);
-  const mode_t mode = newFileMode(target);
+  const Permissions permissions = newFilePermissions(target);
   const std::string folderPath = folderPart(target.path);
   const std::string name = target.path.substr(folderPath.size());
   const std::string temporary = temporaryName(name);
@@ -218,8 +233,8 @@ void replaceFileContent(const std::string& file, std::string_view text, SystemCa
   if (calls.unlinkat(folder.get(), temporary.c_str(), 0) != 0 && errno != ENOENT)
     failCreateFile(file, errno);
   Leftover leftover(calls, folder.get(), temporary);
-  if (!writeUnnamed(calls, folder.get(), leftover, temporary, text, mode, file))
-    writeNamed(calls, folder.get(), leftover, temporary, text, mode, file);
+  if (!writeUnnamed(calls, folder.get(), leftover, temporary, text, permissions, file))
+    writeNamed(calls, folder.get(), leftover, temporary, text, permissions, file);
   if (calls.renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0)
     failCreateFile(file, errno);
   leftover.renamed();

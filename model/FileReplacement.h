@@ -11,7 +11,7 @@ namespace tw {
 // at every instant either all its old bytes or all the new ones:
 // - a symbolic link is written through, its target getting the new content in its own folder;
 // - a file the user may not write is refused, as an overwrite would refuse it; a replaced file
-//   keeps its permissions;
+//   keeps its owner and permissions;
 // - the new content is written to an unnamed file, named only once it is on the disk and
 //   renamed over the old one at once, so a kill leaves nothing behind but in that instant; on a
 //   file system without unnamed files it is written under that same name, and whatever a killed

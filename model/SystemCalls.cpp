@@ -13,6 +13,10 @@ int SystemCalls::openat(int folder, const char* path, int flags, mode_t mode) {
   return ::openat(folder, path, flags, mode);
 }
 
+int SystemCalls::fchown(int fd, uid_t owner, gid_t group) {
+  return ::fchown(fd, owner, group);
+}
+
 int SystemCalls::fchmod(int fd, mode_t mode) {
   return ::fchmod(fd, mode);
 }

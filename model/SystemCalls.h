@@ -14,6 +14,7 @@ class SystemCalls {
   virtual ~SystemCalls() = default;
 
   virtual int openat(int folder, const char* path, int flags, mode_t mode);
+  virtual int fchown(int fd, uid_t owner, gid_t group);
   virtual int fchmod(int fd, mode_t mode);
   virtual ssize_t write(int fd, const void* bytes, std::size_t count);
   virtual int fsync(int fd);

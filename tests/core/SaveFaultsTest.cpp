@@ -49,6 +49,9 @@ class FaultyCalls : public SystemCalls {
   int openat(int folder, const char* path, int flags, mode_t mode) override {
     return pass("openat", [&] { return SystemCalls::openat(folder, path, flags, mode); });
   }
+  int fchown(int fd, uid_t owner, gid_t group) override {
+    return pass("fchown", [&] { return SystemCalls::fchown(fd, owner, group); });
+  }
   int fchmod(int fd, mode_t mode) override {
     return pass("fchmod", [&] { return SystemCalls::fchmod(fd, mode); });
   }
@@ -200,6 +203,7 @@ TEST_F(SaveFaultsTest, AFailedCallLeavesTheOldFileAndNothingElse) {
        {{"openat", 1, ENOSPC}},
        cannotCreate("No space left on device"),
        kOld},
+      {"an owner that does not take", {{"fchown", 1, EPERM}}, saved, kNew},
       {"permissions that do not take", {{"fchmod", 1, EPERM}}, saved, kNew},
       {"a failed write", {{"write", 1, EIO}}, streamWriteError, kOld},
       {"an interrupted write", {{"write", 1, EINTR}}, saved, kNew},
@@ -419,6 +423,19 @@ TEST_F(SaveFaultsTest, AReadOnlyTableFileIsKeptFromOrdinaryUsersAndRootOverwrite
     EXPECT_EQ(fs::status(table_).permissions(), c.mode);
     EXPECT_EQ(namesIn(data_), tableFiles_);
   }
+}
+
+TEST_F(SaveFaultsTest, ASaveByRootKeepsTheOwnerOfAnotherUsersFile) {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "only root may save a file of another user";
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(lchown(table_.c_str(), kNobody, kNobody), 0);
+  save("person", kPerson);
+  struct stat info;
+  ASSERT_EQ(stat(table_.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EQ(info.st_gid, kNobody);
+  EXPECT_EQ(readFile(table_), kNew);
 }
 
 }  // namespace
