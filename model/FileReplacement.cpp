@@ -2,15 +2,18 @@
 
 #include "model/Failure.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace tw {
 
@@ -98,6 +101,38 @@ std::string temporaryName(std::string_view name) {
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
   return ".tablewright-" + std::string(hex) + ".tmp";
+}
+
+// Earlier versions wrote the new content to "." + name + "." + six letters or digits, and left
+// it behind when a save was killed; the next save of the same file removes it.
+bool isEarlierLeftover(std::string_view candidate, std::string_view name) {
+  constexpr std::size_t kSuffix = 6;
+  if (candidate.size() != name.size() + 2 + kSuffix || candidate.front() != '.' ||
+      candidate.substr(1, name.size()) != name || candidate[name.size() + 1] != '.')
+    return false;
+  const std::string_view suffix = candidate.substr(name.size() + 2);
+  return std::all_of(suffix.begin(), suffix.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
+}
+
+void removeEarlierLeftovers(SystemCalls& calls, int folder, std::string_view name) {
+  // Should the folder not be read, they stay: the save does not need them gone.
+  const int scan = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (scan < 0)
+    return;
+  DIR* entries = fdopendir(scan);
+  if (entries == nullptr) {
+    close(scan);
+    return;
+  }
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = readdir(entries)) {
+    if (isEarlierLeftover(entry->d_name, name))
+      leftovers.emplace_back(entry->d_name);
+  }
+  closedir(entries);
+  for (const std::string& leftover : leftovers) calls.unlinkat(folder, leftover.c_str(), 0);
 }
 
 // Removes the named temporary when the save ends before renaming it.
@@ -232,6 +267,7 @@ void replaceFileContent(const std::string& file, std::string_view text, SystemCa
     failCreateFile(file, errno);
   if (calls.unlinkat(folder.get(), temporary.c_str(), 0) != 0 && errno != ENOENT)
     failCreateFile(file, errno);
+  removeEarlierLeftovers(calls, folder.get(), name);
   Leftover leftover(calls, folder.get(), temporary);
   if (!writeUnnamed(calls, folder.get(), leftover, temporary, text, permissions, file))
     writeNamed(calls, folder.get(), leftover, temporary, text, permissions, file);

@@ -300,6 +300,21 @@ TEST_F(SaveFaultsTest, AKillAtAnyStepLeavesTheOldOrTheNewFileAndTheNextSaveClean
   }
 }
 
+// Earlier versions left "." + file name + "." + six letters or digits behind when killed.
+TEST_F(SaveFaultsTest, ASaveRemovesWhatEarlierVersionsLeftOfTheSameTable) {
+  const Strings others = {".OTHER.txt.a1B2c3", ".PERSON.txt.a1B2c", ".PERSON.txt.a1B2c3d",
+                          ".PERSON.txt.a1-2c3", "PERSON.txt.a1B2c3"};
+  for (const std::string& name : others) writeFile(data_ + "/" + name, "kept");
+  writeFile(data_ + "/.PERSON.txt.a1B2c3", "TEXT=half");
+  writeFile(data_ + "/.PERSON.txt.XyZ789", "TEXT=half");
+  save("person", kPerson);
+  Strings kept = others;
+  kept.insert(kept.end(), tableFiles_.begin(), tableFiles_.end());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(namesIn(data_), kept);
+  EXPECT_EQ(readFile(table_), kNew);
+}
+
 TEST_F(SaveFaultsTest, NamesUpToTheFileSystemsLimitSaveAndLoad) {
   const auto longest = static_cast<std::size_t>(pathconf(data_.c_str(), _PC_NAME_MAX)) - 4;
   Strings names = tableFiles_;
