@@ -147,6 +147,9 @@ std::string failureAsOrdinaryUser(const std::string& folder, Operation&& operati
              lchown(entry.path().c_str(), kNobody, kNobody);
            if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
              throw Failure("cannot become nobody");
+           if (access(folder.c_str(), X_OK) != 0)
+             throw Failure(folder +
+                           " is out of nobody's reach: let TMPDIR name a folder all may enter");
            operation();
          })
       .failure;
