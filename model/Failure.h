@@ -15,4 +15,12 @@ class Failure : public std::runtime_error {
 // "List index out of bounds (%d)".
 [[noreturn]] void failListIndex(long long index);
 
+// "Cannot create file \"%s\". %s" and "Cannot open file \"%s\". %s": the file's path and the
+// system's text for the error code, without the blanks, line ends and periods at its end.
+[[noreturn]] void failCreateFile(const std::string& path, int code);
+[[noreturn]] void failOpenFile(const std::string& path, int code);
+
+// "Stream write error": fewer bytes reached the file than the text holds.
+[[noreturn]] void failStreamWrite();
+
 }  // namespace tw

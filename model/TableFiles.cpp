@@ -1,34 +1,20 @@
 #include "model/TableFiles.h"
 
-#include "text/TextForms.h"
 #include "model/Failure.h"
+#include "model/FileReplacement.h"
+#include "text/TextForms.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <utility>
 
 namespace tw {
 
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr const char* kCannotCreate = "Cannot create file";
-constexpr const char* kCannotOpen = "Cannot open file";
-
-// The system's text for an error code, without the blanks, line ends and periods at its end.
-std::string systemDescription(int code) {
-  std::string text = std::strerror(code);
-  text.erase(text.find_last_not_of(" \t\r\n.") + 1);
-  return text;
-}
-
-[[noreturn]] void failFile(const char* what, const std::string& path, int code) {
-  throw Failure(std::string(what) + " \"" + path + "\". " + systemDescription(code));
-}
 
 // A Data folder that cannot be created is reported by what the error means, not in the
 // system's words.
@@ -71,91 +57,10 @@ void checkTableName(std::string_view tableName) {
   }
 }
 
-// A replaced table file keeps its permissions; a new one gets those of any newly created file.
-mode_t tableFileMode(const std::string& file) {
-  struct stat info;
-  if (stat(file.c_str(), &info) == 0)
-    return info.st_mode & 07777;
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
-// Closes its descriptor however the operation ends.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() { close(); }
-
-  int get() const { return fd_; }
-
-  // False when the system reports an error; the descriptor is released either way.
-  bool close() {
-    const int fd = std::exchange(fd_, -1);
-    return fd < 0 || ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-// Removes a file when the operation that made it ends before keeping it.
-class RemovedUnlessKept {
- public:
-  explicit RemovedUnlessKept(std::string path) : path_(std::move(path)) {}
-  RemovedUnlessKept(const RemovedUnlessKept&) = delete;
-  RemovedUnlessKept& operator=(const RemovedUnlessKept&) = delete;
-  ~RemovedUnlessKept() {
-    if (!kept_)
-      unlink(path_.c_str());
-  }
-
-  void keep() { kept_ = true; }
-
- private:
-  std::string path_;
-  bool kept_ = false;
-};
-
-void writeAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR)
-      continue;
-    if (written <= 0)
-      throw Failure("Stream write error");
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
-// The text goes to a hidden file beside the table file, reaches the disk, and only then takes
-// the table file's place, so the table file is always either the old one or the whole new one.
-// Failures name the table file, the one the user knows of.
-void writeTableFile(const std::string& file, std::string_view text) {
-  const auto nameStart = file.rfind('/') + 1;
-  std::string temporary = file.substr(0, nameStart) + "." + file.substr(nameStart) + ".XXXXXX";
-  Descriptor out(mkstemp(temporary.data()));
-  if (out.get() < 0)
-    failFile(kCannotCreate, file, errno);
-  RemovedUnlessKept leftover(temporary);
-  // Should the permissions not take, the file stays private to the user: no reason to fail.
-  fchmod(out.get(), tableFileMode(file));
-  writeAll(out.get(), text);
-  if (fsync(out.get()) != 0)
-    failFile(kCannotCreate, file, errno);
-  if (!out.close())
-    failFile(kCannotCreate, file, errno);
-  if (rename(temporary.c_str(), file.c_str()) != 0)
-    failFile(kCannotCreate, file, errno);
-  leftover.keep();
-}
-
 std::string readWholeFile(const std::string& file) {
-  Descriptor in(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  Descriptor in(systemCalls(), open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (in.get() < 0)
-    failFile(kCannotOpen, file, errno);
+    failOpenFile(file, errno);
   std::string bytes;
   char buffer[16384];
   for (;;) {
@@ -163,7 +68,7 @@ std::string readWholeFile(const std::string& file) {
     if (count < 0 && errno == EINTR)
       continue;
     if (count < 0)
-      failFile(kCannotOpen, file, errno);
+      failOpenFile(file, errno);
     if (count == 0)
       return bytes;
     bytes.append(buffer, static_cast<std::size_t>(count));
@@ -208,7 +113,7 @@ std::vector<std::string> readTableFileText(std::string_view bytes) {
 }
 
 void saveTable(std::string_view executablePath, std::string_view tableName, const FieldList& fields,
-               const ShowMessage& show) {
+               const ShowMessage& show, SystemCalls& calls) {
   checkTableName(tableName);
   const std::string folder = dataFolder(executablePath);
   const std::string file = tableFile(folder, tableName);
@@ -216,14 +121,14 @@ void saveTable(std::string_view executablePath, std::string_view tableName, cons
   if (isFolder(folder)) {
     // An empty name is saved like any other, as ".txt": the folder already exists, so there is
     // nothing to report before the file.
-    writeTableFile(file, text);
+    replaceFileContent(file, text, calls);
     show("Table save as " + file);
     return;
   }
   if (mkdir(folder.c_str(), 0777) != 0)
     failFolder(errno);
   show("Directory Created at : " + folder);
-  writeTableFile(file, text);
+  replaceFileContent(file, text, calls);
   show("Table save as : " + file);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/FieldList.h"
+#include "model/SystemCalls.h"
 
 namespace tw {
 
@@ -29,12 +30,13 @@ std::vector<std::string> readTableFileText(std::string_view bytes);
 // Save: writes the field list to the table's file, creating the Data folder when it is missing,
 // and reports each step through show: "Table save as " + file when the folder was there (an
 // empty name included, which saves ".txt"); otherwise "Directory Created at : " + folder before
-// the file is written and "Table save as : " + file after. The file is written in full beside
-// its place and then renamed over it, so a failed save leaves the old file as it was. Raises
-// tw::Failure when the disk refuses, or before touching the disk when the trimmed name holds
+// the file is written and "Table save as : " + file after. The file is replaced as
+// replaceFileContent does it, so a failed or killed save leaves the old file as it was; calls
+// makes the system calls that change the disk. Raises tw::Failure when the disk refuses, or before
+// touching the disk when the trimmed name holds
 // "/", "\" or a NUL byte.
 void saveTable(std::string_view executablePath, std::string_view tableName, const FieldList& fields,
-               const ShowMessage& show);
+               const ShowMessage& show, SystemCalls& calls = systemCalls());
 
 // Load: replaces the field list with the table file's lines once the whole file has been read,
 // or does nothing when there is no Data folder, no table name or no such regular file. Raises

@@ -1,11 +1,14 @@
 #include "ui/Dialogs.h"
 
+#include <QAbstractButton>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -24,6 +27,20 @@ QString applicationTitle() {
   return QString::fromLatin1(kApplicationTitle);
 }
 
+// Ctrl+C copies the whole box, whatever holds the focus in it, as a Windows message box does:
+// the caption, the text and the buttons' captions between lines of dashes, with CR LF line ends,
+// so that a failure can be pasted whole into a bug report.
+void copyOnCtrlC(QDialog& box, const QString& text) {
+  auto* copy = new QShortcut(QKeySequence::Copy, &box);
+  QObject::connect(copy, &QShortcut::activated, &box, [&box, text] {
+    const QString rule = QStringLiteral("---------------------------\r\n");
+    QString copied = rule + box.windowTitle() + "\r\n" + rule + text + "\r\n" + rule;
+    for (const QAbstractButton* button : box.findChild<QDialogButtonBox*>()->buttons())
+      copied += button->text().remove(QLatin1Char('&')) + "   ";
+    QGuiApplication::clipboard()->setText(copied + "\r\n" + rule);
+  });
+}
+
 // No icon, the text wrapped to at most half the screen's width, one "OK" that Enter and Esc
 // both press, centred on the screen.
 void execInformationBox(const QString& text) {
@@ -33,6 +50,7 @@ void execInformationBox(const QString& text) {
   label->setObjectName(QStringLiteral("text"));
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   label->setFixedWidth(
       std::min(label->fontMetrics().horizontalAdvance(text) + 1, screen.width() / 2));
@@ -44,6 +62,7 @@ void execInformationBox(const QString& text) {
   layout->addWidget(buttons, 0, Qt::AlignHCenter);
   box.adjustSize();
   box.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, box.size(), screen));
+  copyOnCtrlC(box, text);
   box.exec();
 }
 
@@ -51,6 +70,8 @@ void execErrorBox(const QString& text) {
   QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  copyOnCtrlC(box, text);
   box.exec();
 }
 

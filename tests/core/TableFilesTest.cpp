@@ -1,18 +1,16 @@
 #include "model/TableFiles.h"
 
-#include "model/Failure.h"
 #include "model/FieldList.h"
+#include "tests/core/TableFileTesting.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -20,63 +18,11 @@
 namespace tw {
 namespace {
 
-namespace fs = std::filesystem;
-using Strings = std::vector<std::string>;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-Strings namesIn(const std::string& folder) {
-  Strings names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using namespace tw::testing;
 
 long openDescriptors() {
   return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
 }
-
-FieldList listOf(Strings entries) {
-  FieldList fields;
-  fields.ReplaceEntries(std::move(entries));
-  return fields;
-}
-
-template <class Operation>
-std::string failureOf(Operation&& operation) {
-  try {
-    operation();
-  } catch (const Failure& failure) {
-    return failure.what();
-  }
-  return "(no failure)";
-}
-
-// Lowers a soft limit of this process while it lives. Unlike file permissions, the limits hold
-// for root as well.
-class LoweredLimit {
- public:
-  LoweredLimit(int resource, rlim_t soft) : resource_(resource) {
-    getrlimit(resource_, &saved_);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = soft;
-    setrlimit(resource_, &lowered);
-  }
-  ~LoweredLimit() { setrlimit(resource_, &saved_); }
-
- private:
-  int resource_;
-  rlimit saved_;
-};
-
-const Strings kPerson = {"INTEGER PRIMARY KEY=id", "TEXT=name"};
 
 TEST(TableFileNames, FolderBesideTheExecutableAndFileNamedByTheTable) {
   EXPECT_EQ(dataFolder("/opt/tools/tablewright"), "/opt/tools/Data");
@@ -126,14 +72,7 @@ TEST(TableFileText, ReadingRules) {
 
 class TableFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "TableFilesTest.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    exe_ = folder_ + "/tablewright";
-    data_ = folder_ + "/Data";
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  TemporaryFolder temporary_;
 
   // Saves and records each message together with whether the table file existed when it was
   // shown.
@@ -144,9 +83,9 @@ class TableFilesTest : public ::testing::Test {
     });
   }
 
-  std::string folder_;
-  std::string exe_;
-  std::string data_;
+  const std::string folder_ = temporary_.path();
+  const std::string exe_ = folder_ + "/tablewright";
+  const std::string data_ = folder_ + "/Data";
   Strings messages_;
   std::vector<bool> fileExistedAtMessage_;
 };
@@ -315,16 +254,23 @@ TEST_F(TableFilesTest, FolderStandingWhereTheTableFileShouldBe) {
   EXPECT_TRUE(fs::is_directory(data_ + "/PERSON.txt"));
 }
 
-// A file size limit cuts the write short after a few bytes, whoever runs the test.
+// A file size limit cuts the write short after a few bytes, whoever runs the test. The signal
+// the limit raises keeps its default action, which would end this test, and is neither left
+// pending nor left blocked.
 class ShortWriteTest : public TableFilesTest {
  protected:
   std::string saveCutShort() {
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    const auto previous = std::signal(SIGXFSZ, SIG_DFL);
     std::string failure;
     {
       LoweredLimit limit(RLIMIT_FSIZE, 4);
       failure = failureOf([&] { save("person", listOf(kPerson)); });
     }
+    sigset_t signals;
+    sigpending(&signals);
+    EXPECT_FALSE(sigismember(&signals, SIGXFSZ));
+    pthread_sigmask(SIG_SETMASK, nullptr, &signals);
+    EXPECT_FALSE(sigismember(&signals, SIGXFSZ));
     std::signal(SIGXFSZ, previous);
     return failure;
   }

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -39,6 +40,8 @@ class DialogsTest : public QObject {
   void informationBoxWrapsAtHalfTheScreen();
   void errorBoxShowsTheFailureWithItsPeriod();
   void failureTextAppendsAPeriodAfterLettersOnly();
+  void ctrlCCopiesTheBoxAsWindowsDoes_data();
+  void ctrlCCopiesTheBoxAsWindowsDoes();
 };
 
 void DialogsTest::informationBoxClosesWithEnterOrEsc_data() {
@@ -115,6 +118,70 @@ void DialogsTest::failureTextAppendsAPeriodAfterLettersOnly() {
       {"", ""}};
   for (const auto& [message, shown] : cases)
     QCOMPARE(failureText(QString::fromLatin1(message)), QString::fromLatin1(shown));
+}
+
+void DialogsTest::ctrlCCopiesTheBoxAsWindowsDoes_data() {
+  QTest::addColumn<bool>("error");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("dragTo");  // where a drag from the text's left end stops; 0: no press
+  const QString failure = QStringLiteral("Stream write error.");
+  const QString message = QStringLiteral("Table save as /opt/Data/X.txt");
+  QTest::newRow("error box") << true << failure << 0;
+  QTest::newRow("error box, text clicked") << true << failure << 1;
+  QTest::newRow("error box, part selected") << true << failure << 40;
+  QTest::newRow("information box") << false << message << 0;
+  QTest::newRow("information box, part selected") << false << message << 40;
+}
+
+// The text is selectable by mouse (for the context menu's Copy and the X11 selection), and Ctrl+C
+// copies the whole box, whatever the mouse did; the box stays open until Enter or Esc closes it,
+// as it did before the mouse moved the focus to the text.
+void DialogsTest::ctrlCCopiesTheBoxAsWindowsDoes() {
+  QFETCH(bool, error);
+  QFETCH(QString, text);
+  QFETCH(int, dragTo);
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  QString selected;
+  bool openAfterCopy = false;
+  whenTheBoxOpens(
+      [&](QDialog* box) {
+        // Keys reach a box on the desktop only once it is the active window.
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QLabel* label = nullptr;
+        for (QLabel* candidate : box->findChildren<QLabel*>())
+          if (candidate->text() == text)
+            label = candidate;
+        QVERIFY(label != nullptr);
+        if (dragTo > 0) {
+          const int middle = label->height() / 2;
+          QTest::mousePress(label, Qt::LeftButton, {}, QPoint(1, middle));
+          QTest::mouseMove(label, QPoint(dragTo, middle));
+          QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(dragTo, middle));
+        }
+        selected = label->selectedText();
+        QWidget* focus = box->focusWidget() != nullptr ? box->focusWidget() : box;
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+        openAfterCopy = QApplication::activeModalWidget() == box;
+      },
+      dragTo > 0 ? Qt::Key_Return : Qt::Key_Escape);
+  if (error)
+    guarded([] { throw std::runtime_error("Stream write error"); });
+  else
+    showInformation(text);
+  QVERIFY(openAfterCopy);
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  if (dragTo > 1)
+    QVERIFY(!selected.isEmpty() && text.startsWith(selected) && selected != text);
+  QCOMPARE(QApplication::clipboard()->text(),
+           QStringLiteral("---------------------------\r\n"
+                          "Android Tablewright\r\n"
+                          "---------------------------\r\n") +
+               text +
+               QStringLiteral("\r\n"
+                              "---------------------------\r\n"
+                              "OK   \r\n"
+                              "---------------------------\r\n"));
 }
 
 }  // namespace tw

@@ -1,0 +1,282 @@
+#include "model/FileReplacement.h"
+
+#include "model/Failure.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace tw {
+
+namespace {
+
+// The kernel's own limit for the links one path may pass through.
+constexpr int kMostLinksFollowed = 40;
+
+std::string folderPart(const std::string& path) {
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+// What an open of the table file for writing would reach: its path after every symbolic link,
+// and whether something stands there.
+struct Target {
+  std::string path;
+  bool exists = false;
+  struct stat info {};
+};
+
+Target followLinks(const std::string& file) {
+  Target target{file};
+  for (int followed = 0;; ++followed) {
+    if (lstat(target.path.c_str(), &target.info) != 0) {
+      if (errno != ENOENT)
+        failCreateFile(file, errno);
+      return target;  // a name yet to be created, as of a link that points nowhere yet
+    }
+    if (!S_ISLNK(target.info.st_mode)) {
+      target.exists = true;
+      return target;
+    }
+    if (followed == kMostLinksFollowed)
+      failCreateFile(file, ELOOP);
+    std::string link(PATH_MAX, '\0');
+    const ssize_t length = readlink(target.path.c_str(), link.data(), link.size());
+    if (length < 0)
+      failCreateFile(file, errno);
+    if (static_cast<std::size_t>(length) == link.size())
+      failCreateFile(file, ENAMETOOLONG);
+    link.resize(static_cast<std::size_t>(length));
+    target.path = link.front() == '/' ? link : folderPart(target.path) + link;
+  }
+}
+
+// A rename asks nothing of the file it replaces, so the file's own permission is asked here,
+// with the effective ids as an open does: root may overwrite a read-only file, others may not.
+// A folder, device or pipe is never replaced by a plain file.
+void checkOverwrite(const std::string& file, const Target& target) {
+  if (!target.exists)
+    return;
+  if (S_ISDIR(target.info.st_mode))
+    failCreateFile(file, EISDIR);
+  if (!S_ISREG(target.info.st_mode))
+    failCreateFile(file, ENOTSUP);
+  if (faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0)
+    failCreateFile(file, errno);
+}
+
+// A replaced file keeps its owner and permissions; a new one gets those of any newly created
+// file.
+struct Permissions {
+  bool ownerKept = false;
+  uid_t owner = 0;
+  gid_t group = 0;
+  mode_t mode = 0;
+};
+
+Permissions newFilePermissions(const Target& target) {
+  if (target.exists)
+    return {true, target.info.st_uid, target.info.st_gid, target.info.st_mode & 07777};
+  const mode_t mask = umask(0);
+  umask(mask);
+  return {.mode = 0666 & ~mask};
+}
+
+// One name per file, of a fixed length whatever the file's, hidden, and never that of a table
+// file: a hash of the file's name.
+std::string temporaryName(std::string_view name) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const unsigned char byte : name) {
+    hash ^= byte;
+    hash *= 1099511628211ull;
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return ".tablewright-" + std::string(hex) + ".tmp";
+}
+
+// Earlier versions wrote the new content to "." + name + "." + six letters or digits, and left
+// it behind when a save was killed; the next save of the same file removes it.
+bool isEarlierLeftover(std::string_view candidate, std::string_view name) {
+  constexpr std::size_t kSuffix = 6;
+  if (candidate.size() != name.size() + 2 + kSuffix || candidate.front() != '.' ||
+      candidate.substr(1, name.size()) != name || candidate[name.size() + 1] != '.')
+    return false;
+  const std::string_view suffix = candidate.substr(name.size() + 2);
+  return std::all_of(suffix.begin(), suffix.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
+}
+
+void removeEarlierLeftovers(SystemCalls& calls, int folder, std::string_view name) {
+  // Should the folder not be read, they stay: the save does not need them gone.
+  const int scan = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (scan < 0)
+    return;
+  DIR* entries = fdopendir(scan);
+  if (entries == nullptr) {
+    close(scan);
+    return;
+  }
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = readdir(entries)) {
+    if (isEarlierLeftover(entry->d_name, name))
+      leftovers.emplace_back(entry->d_name);
+  }
+  closedir(entries);
+  for (const std::string& leftover : leftovers) calls.unlinkat(folder, leftover.c_str(), 0);
+}
+
+// Removes the named temporary when the save ends before renaming it.
+class Leftover {
+ public:
+  Leftover(SystemCalls& calls, int folder, const std::string& name)
+      : calls_(calls), folder_(folder), name_(name) {}
+  Leftover(const Leftover&) = delete;
+  Leftover& operator=(const Leftover&) = delete;
+  ~Leftover() {
+    if (named_)
+      calls_.unlinkat(folder_, name_.c_str(), 0);
+  }
+
+  void named() { named_ = true; }
+  void renamed() { named_ = false; }
+
+ private:
+  SystemCalls& calls_;
+  int folder_;
+  const std::string& name_;
+  bool named_ = false;
+};
+
+// While it lives, a write past the file size limit (RLIMIT_FSIZE) only fails with EFBIG: the
+// signal that comes with it, which would end the program, is held back and then discarded.
+// Only this thread's mask changes, so the program's own handling of the signal stays as it is.
+class FileSizeSignalHeld {
+ public:
+  FileSizeSignalHeld() {
+    sigemptyset(&signal_);
+    sigaddset(&signal_, SIGXFSZ);
+    pthread_sigmask(SIG_BLOCK, &signal_, &saved_);
+  }
+  FileSizeSignalHeld(const FileSizeSignalHeld&) = delete;
+  FileSizeSignalHeld& operator=(const FileSizeSignalHeld&) = delete;
+  ~FileSizeSignalHeld() {
+    if (!sigismember(&saved_, SIGXFSZ)) {
+      const timespec now{};
+      sigtimedwait(&signal_, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+  }
+
+ private:
+  sigset_t signal_;
+  sigset_t saved_;
+};
+
+void writeAll(SystemCalls& calls, int fd, std::string_view text) {
+  const FileSizeSignalHeld held;
+  while (!text.empty()) {
+    const ssize_t written = calls.write(fd, text.data(), text.size());
+    if (written < 0 && errno == EINTR)
+      continue;
+    if (written <= 0)
+      failStreamWrite();
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void fill(SystemCalls& calls, int fd, std::string_view text, const Permissions& permissions,
+          const std::string& file) {
+  // Should they not take, the file keeps the owner and permissions it was created with, as any
+  // file the user makes: no reason to fail. Only root may give a file to another user; and as a
+  // change of owner may clear the set-id bits, the mode comes after it.
+  if (permissions.ownerKept)
+    calls.fchown(fd, permissions.owner, permissions.group);
+  calls.fchmod(fd, permissions.mode);
+  writeAll(calls, fd, text);
+  if (calls.fsync(fd) != 0)
+    failCreateFile(file, errno);
+}
+
+// /proc/self/fd names the open file for any user; linking by the descriptor itself needs a
+// privilege on older kernels, so it serves only where /proc is missing.
+bool linkUnnamed(SystemCalls& calls, int fd, int folder, const std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (calls.linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+    return true;
+  return errno == ENOENT && calls.linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+// False, with nothing written, where the file system has no unnamed files, or where they cannot
+// be given a name.
+bool writeUnnamed(SystemCalls& calls, int folder, Leftover& leftover, const std::string& temporary,
+                  std::string_view text, const Permissions& permissions, const std::string& file) {
+  const int fd = calls.openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions.mode);
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+    return false;
+  if (fd < 0)
+    failCreateFile(file, errno);
+  Descriptor out(calls, fd);
+  fill(calls, fd, text, permissions, file);
+  if (!linkUnnamed(calls, fd, folder, temporary)) {
+    if (errno == ENOENT)
+      return false;
+    failCreateFile(file, errno);
+  }
+  leftover.named();
+  if (!out.close())
+    failCreateFile(file, errno);
+  return true;
+}
+
+void writeNamed(SystemCalls& calls, int folder, Leftover& leftover, const std::string& temporary,
+                std::string_view text, const Permissions& permissions, const std::string& file) {
+  const int fd =
+      calls.openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0)
+    failCreateFile(file, errno);
+  leftover.named();
+  Descriptor out(calls, fd);
+  fill(calls, fd, text, permissions, file);
+  if (!out.close())
+    failCreateFile(file, errno);
+}
+
+}  // namespace
+
+void replaceFileContent(const std::string& file, std::string_view text, SystemCalls& calls) {
+  const Target target = followLinks(file);
+  checkOverwrite(file, target);
+  const Permissions permissions = newFilePermissions(target);
+  const std::string folderPath = folderPart(target.path);
+  const std::string name = target.path.substr(folderPath.size());
+  const std::string temporary = temporaryName(name);
+
+  Descriptor folder(calls, open(folderPath.empty() ? "." : folderPath.c_str(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() < 0)
+    failCreateFile(file, errno);
+  if (calls.unlinkat(folder.get(), temporary.c_str(), 0) != 0 && errno != ENOENT)
+    failCreateFile(file, errno);
+  removeEarlierLeftovers(calls, folder.get(), name);
+  Leftover leftover(calls, folder.get(), temporary);
+  if (!writeUnnamed(calls, folder.get(), leftover, temporary, text, permissions, file))
+    writeNamed(calls, folder.get(), leftover, temporary, text, permissions, file);
+  if (calls.renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0)
+    failCreateFile(file, errno);
+  leftover.renamed();
+  // The rename itself reaches the disk only with the folder.
+  if (calls.fsync(folder.get()) != 0)
+    failCreateFile(file, errno);
+}
+
+}  // namespace tw

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/SystemCalls.h"
+
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+// Gives `file` the bytes of `text` as an ordinary overwrite would, except that the file holds
+// at every instant either all its old bytes or all the new ones:
+// - a symbolic link is written through, its target getting the new content in its own folder;
+// - a file the user may not write is refused, as an overwrite would refuse it; a replaced file
+//   keeps its owner and permissions;
+// - the new content is written to an unnamed file, named only once it is on the disk and
+//   renamed over the old one at once, so a kill leaves nothing behind but in that instant; on a
+//   file system without unnamed files it is written under that same name, and whatever a killed
+//   save left under it is removed by the next save of the file.
+// Raises tw::Failure naming `file`: "Stream write error" when the text did not all reach the
+// file (a full disk, a file size limit), "Cannot create file ..." for any other refusal.
+void replaceFileContent(const std::string& file, std::string_view text,
+                        SystemCalls& calls = systemCalls());
+
+}  // namespace tw
