@@ -9,6 +9,10 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace tw {
 
 namespace {
@@ -52,6 +56,7 @@ class TableFilesWindowTest : public QObject {
   void loadOfAShorterTableSelectsTheNewLastRow();
   void loadWithoutTableNameOrFileDoesNothing();
   void failureShowsInTheErrorBox();
+  void fileSizeLimitShowsTheErrorBoxAndTheWindowStays();
 };
 
 void TableFilesWindowTest::saveCreatesTheFolderAndReportsEachStep() {
@@ -141,6 +146,33 @@ void TableFilesWindowTest::failureShowsInTheErrorBox() {
   QTest::mouseClick(window.find<QWidget>("btnSave"), Qt::LeftButton);
   QCOMPARE(entriesShown(window.find<QTableView>("jadval")).size(), 3);
   QVERIFY(window.boxes.isEmpty());
+}
+
+// The limit's signal keeps its default action, which would end the program: the save must
+// fail with a box instead.
+void TableFilesWindowTest::fileSizeLimitShowsTheErrorBoxAndTheWindowStays() {
+  PersonWindow window;
+  QVERIFY(window.ready);
+  QVERIFY(QDir().mkpath(window.dataFolder()));
+  writeFile(window.tableFile(), "TEXT=old\r\n");
+  const auto previous = std::signal(SIGXFSZ, SIG_DFL);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit lowered = saved;
+  lowered.rlim_cur = 4;
+  setrlimit(RLIMIT_FSIZE, &lowered);
+  QTest::mouseClick(window.find<QWidget>("Button1"), Qt::LeftButton);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  QCOMPARE(window.boxes.size(), 1);
+  QCOMPARE(window.boxes[0].kind, BoxKind::Error);
+  QCOMPARE(window.boxes[0].text, QStringLiteral("Stream write error."));
+  QCOMPARE(readFile(window.tableFile()), QByteArray("TEXT=old\r\n"));
+  QCOMPARE(
+      QDir(window.dataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+      QStringList{"PERSON.txt"});
+  QVERIFY(window.form->isVisible());
 }
 
 }  // namespace tw
