@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The installed program started through its bin/ link as a user starts it: its window carries the
+# icon and the class that the installed launcher names, and its tables go to
+# PREFIX/lib/tablewright/Data, from where a new start loads them.
+# Usage: InstalledWindowTest.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1 id=$2
+work=$(mktemp -d)
+source "$(dirname "$0")/drive-window.sh"
+trap 'stop_x; rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+export HOME=$work/home
+mkdir "$HOME"
+
+drive_save_and_load "$prefix/bin/tablewright" "$prefix/lib/tablewright/Data"
+
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$id.desktop")
+[ "$window_class" = "WM_CLASS(STRING) = \"tablewright\", \"$wm_class\"" ] ||
+  fail "the window's $window_class does not match StartupWMClass=$wm_class"
+for size in 16 32 48; do
+  grep -q "Icon ($size x $size)" <<<"$window_icons" || fail "the window has no $size px icon"
+done
+
+if [ "$failures" -ne 0 ]; then
+  cat "$work/program.log" >&2
+  exit 1
+fi
+echo "installed program: saved and loaded through bin/tablewright"

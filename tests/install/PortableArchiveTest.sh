@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The portable .tar.gz: it holds the installed layout and a README; unpacked into a folder with a
+# blank in its path, the README's commands register a launcher that the validator accepts and that
+# starts the unpacked program, which keeps its tables in that folder.
+# Usage: PortableArchiveTest.sh BUILD_DIR APP_ID VERSION
+set -euo pipefail
+build=$1 id=$2 version=$3
+work=$(mktemp -d)
+source "$(dirname "$0")/drive-window.sh"
+trap 'stop_x; rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" ||
+  { cat "$work/cpack.log" >&2; exit 1; }
+archives=("$work"/package/*.tar.gz)
+[ ${#archives[@]} -eq 1 ] || { echo "FAIL: cpack made ${#archives[@]} archives" >&2; exit 1; }
+mkdir "$work/my apps"
+tar -xzf "${archives[0]}" -C "$work/my apps"
+folder=("$work/my apps"/*)
+[ ${#folder[@]} -eq 1 ] || fail "the archive does not unpack into one folder"
+folder=${folder[0]}
+
+# The same files and links as an install, and the README beside them.
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+diff <(cd "$work/prefix" && find . ! -type d | sort) \
+  <(cd "$folder" && find . ! -type d ! -path ./README | sort) ||
+  fail "the archive's layout differs from the install's"
+grep -q "^Tablewright $version" "$folder/README" || fail "no README of version $version"
+
+# The README's commands, run from inside the folder as it says.
+export HOME=$work/home
+mkdir "$HOME"
+commands=$(awk '/^Run these commands/ { on = 1; next }
+  on && /^    / { print substr($0, 5); next }
+  on && NF { exit }' "$folder/README")
+[ -n "$commands" ] || fail "the README holds no commands to register the launcher"
+(cd "$folder" && eval "$commands") || fail "the README's commands failed"
+launcher=$HOME/.local/share/applications/$id.desktop
+desktop-file-validate "$launcher" || fail "desktop-file-validate rejects the registered launcher"
+[ "$(sed -n 's/^Exec=//p' "$launcher")" = "\"$folder/bin/tablewright\"" ] ||
+  fail "the registered Exec is not the unpacked program: $(grep ^Exec= "$launcher")"
+[ -f "$HOME/.local/share/icons/hicolor/48x48/apps/$id.png" ] || fail "the icons are not registered"
+
+drive_save_and_load "$folder/bin/tablewright" "$folder/lib/tablewright/Data"
+
+if [ "$failures" -ne 0 ]; then
+  cat "$work/program.log" >&2 2>/dev/null || true
+  exit 1
+fi
+echo "portable archive: unpacked, registered, saved and loaded in place"

@@ -1,0 +1,97 @@
+# Sourced by the tests that start an installed program: drive_save_and_load PROGRAM DATA_DIR
+# starts PROGRAM on an X server of its own (Xvfb, no window manager), types a table of two fields
+# into the real window, saves it, starts PROGRAM again, loads the table and saves it under a
+# second name, and checks both files in DATA_DIR. The first window's WM_CLASS is left in
+# $window_class and its icon sizes in $window_icons. Needs $work (a temporary folder) and fail().
+
+xvfb_pid='' program_pid=''
+stop_x() {
+  [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+}
+
+# Xvfb picks a free display itself and writes its number to the descriptor it is given.
+start_x() {
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; return 1; }
+  export DISPLAY=:$(cat "$work/display")
+}
+
+# The visible window with exactly TITLE, other than those in $seen, within 20 s.
+wait_for_window() {
+  local title=$1 window
+  for _ in $(seq 200); do
+    for window in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
+      [[ " $seen " == *" $window "* ]] || { echo "$window"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+seen=''
+# Closes the next information box with Enter, as a user does.
+answer_box() {
+  local box
+  box=$(wait_for_window 'Android Tablewright') || { fail "no message box appeared"; return 1; }
+  seen="$seen $box"
+  xdotool windowfocus --sync "$box" key Return
+}
+
+# Starts PROGRAM and gives its window the keyboard; leaves the window's id in $window.
+start_window() {
+  "$1" >>"$work/program.log" 2>&1 &
+  program_pid=$!
+  window=$(wait_for_window Tablewright) || { fail "$1 shows no window"; return 1; }
+  xdotool windowfocus --sync "$window"
+}
+
+stop_window() {
+  kill "$program_pid"
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=''
+}
+
+drive_save_and_load() {
+  local program=$1 data=$2
+  start_x || { fail "Xvfb did not start"; return; }
+
+  # The focus starts in the table name; ten tabs lead to the type box, whose text the Tab selects.
+  start_window "$program" || return
+  window_class=$(xprop -id "$window" WM_CLASS)
+  window_icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
+  xdotool type --delay 20 person
+  xdotool key --delay 20 Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+  xdotool type --delay 20 'INTEGER PRIMARY KEY'
+  xdotool key Tab
+  xdotool type --delay 20 id
+  xdotool key ctrl+a shift+Tab
+  xdotool type --delay 20 TEXT
+  xdotool key Tab
+  xdotool type --delay 20 name
+  xdotool key ctrl+a ctrl+s
+  answer_box && answer_box  # the folder made, the table saved
+  stop_window
+
+  local saved=$data/PERSON.txt
+  if [ "$(od -An -c "$saved" 2>/dev/null | tr -s ' \n' ' ')" != \
+    " I N T E G E R P R I M A R Y K E Y = i d \r \n T E X T = n a m e \r \n " ]; then
+    fail "Save did not write the table to $saved: $(od -c "$saved" 2>&1 | head -3)"
+  fi
+
+  # A fresh start loads the table by another spelling of its name and saves it as PERSON2.
+  start_window "$program" || return
+  xdotool type --delay 20 Person
+  xdotool key ctrl+l
+  xdotool type --delay 20 2
+  xdotool key ctrl+s
+  answer_box
+  stop_window
+  cmp -s "$saved" "$data/PERSON2.txt" ||
+    fail "Load did not read back $saved: PERSON2.txt is $(od -c "$data/PERSON2.txt" 2>&1 | head -3)"
+}
