@@ -2,13 +2,13 @@
 # desktop entry, whose Exec names the bin/ link by its absolute path, and installs it.
 # In: TW_APP_ID, TW_WM_CLASS, TW_LAUNCHER_TEMPLATE, TW_LAUNCHER_STAGING (a folder of the build).
 
-# An Exec argument holding a reserved character is quoted, with ", `, $ and \ escaped inside the
-# quotes; % would start a field code. The value is a string, whose own escape then doubles every
-# backslash.
+# An Exec argument holding a reserved character is quoted, with ", ` and $ escaped inside the
+# quotes (CMake's paths hold no backslash); % would start a field code. The value is a string,
+# whose own escape then doubles the backslashes of the quoting.
 set(exec "${CMAKE_INSTALL_PREFIX}/bin/tablewright")
 string(REPLACE "%" "%%" exec "${exec}")
 if(NOT exec MATCHES "^[-A-Za-z0-9_./+,:=@%]+$")
-  string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" exec "${exec}")
+  string(REGEX REPLACE "([\"`$])" "\\\\\\1" exec "${exec}")
   set(exec "\"${exec}\"")
 endif()
 string(REPLACE "\\" "\\\\" exec "${exec}")
