@@ -4,16 +4,9 @@
 # its folder names for every size of the theme. Also installs into a prefix with blanks and
 # characters the launcher's Exec must quote, and through DESTDIR as packagers do.
 # Usage: InstalledTreeTest.sh BUILD_DIR APP_ID VERSION
-set -euo pipefail
+source "$(dirname "$0")/testing.sh"
 build=$1 id=$2 version=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 # The value of KEY in the [Desktop Entry] of FILE.
 entry_value() { sed -n "s/^$2=//p" "$1"; }
 
@@ -79,5 +72,4 @@ DESTDIR=$work/stage cmake --install "$build" --prefix /opt/tablewright >/dev/nul
   /opt/tablewright/bin/tablewright ] || fail "Exec under DESTDIR does not name the final place"
 [ -x "$work/stage/opt/tablewright/bin/tablewright" ] || fail "the link under DESTDIR is broken"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "installed tree: all checks passed"
+finish "installed tree: all checks passed"

@@ -3,17 +3,8 @@
 # icon and the class that the installed launcher names, and its tables go to
 # PREFIX/lib/tablewright/Data, from where a new start loads them.
 # Usage: InstalledWindowTest.sh BUILD_DIR APP_ID
-set -euo pipefail
+source "$(dirname "$0")/testing.sh"
 build=$1 id=$2
-work=$(mktemp -d)
-source "$(dirname "$0")/drive-window.sh"
-trap 'stop_x; rm -rf "$work"' EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -29,8 +20,4 @@ for size in 16 32 48; do
   grep -q "Icon ($size x $size)" <<<"$window_icons" || fail "the window has no $size px icon"
 done
 
-if [ "$failures" -ne 0 ]; then
-  cat "$work/program.log" >&2
-  exit 1
-fi
-echo "installed program: saved and loaded through bin/tablewright"
+finish "installed program: saved and loaded through bin/tablewright"

@@ -3,17 +3,8 @@
 # blank in its path, the README's commands register a launcher that the validator accepts and that
 # starts the unpacked program, which keeps its tables in that folder.
 # Usage: PortableArchiveTest.sh BUILD_DIR APP_ID VERSION
-set -euo pipefail
+source "$(dirname "$0")/testing.sh"
 build=$1 id=$2 version=$3
-work=$(mktemp -d)
-source "$(dirname "$0")/drive-window.sh"
-trap 'stop_x; rm -rf "$work"' EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" ||
   { cat "$work/cpack.log" >&2; exit 1; }
@@ -48,8 +39,4 @@ desktop-file-validate "$launcher" || fail "desktop-file-validate rejects the reg
 
 drive_save_and_load "$folder/bin/tablewright" "$folder/lib/tablewright/Data"
 
-if [ "$failures" -ne 0 ]; then
-  cat "$work/program.log" >&2 2>/dev/null || true
-  exit 1
-fi
-echo "portable archive: unpacked, registered, saved and loaded in place"
+finish "portable archive: unpacked, registered, saved and loaded in place"

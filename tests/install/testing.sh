@@ -1,13 +1,29 @@
-# Sourced by the tests that start an installed program: drive_save_and_load PROGRAM DATA_DIR
-# starts PROGRAM on an X server of its own (Xvfb, no window manager), types a table of two fields
-# into the real window, saves it, starts PROGRAM again, loads the table and saves it under a
-# second name, and checks both files in DATA_DIR. The first window's WM_CLASS is left in
-# $window_class and its icon sizes in $window_icons. Needs $work (a temporary folder) and fail().
+# Sourced by the install tests. Gives them a temporary folder $work, removed on exit with the
+# processes they started; fail MESSAGE, which reports a failed check and lets the test go on;
+# finish SUMMARY, which ends the test, failed if any check failed; and drive_save_and_load, which
+# works the real window of an installed program.
+set -euo pipefail
 
+work=$(mktemp -d)
 xvfb_pid='' program_pid=''
+trap 'stop_x; rm -rf "$work"' EXIT
 stop_x() {
   [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+}
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    [ ! -s "$work/program.log" ] || { echo "The program's output:"; cat "$work/program.log"; } >&2
+    exit 1
+  fi
+  echo "$1"
 }
 
 # Xvfb picks a free display itself and writes its number to the descriptor it is given.
@@ -34,8 +50,8 @@ wait_for_window() {
   return 1
 }
 
-seen=''
-# Closes the next information box with Enter, as a user does.
+# Closes the next information box with Enter, as a user does. A new program may be given the ids
+# of the one before, so $seen holds the boxes of the running program only.
 answer_box() {
   local box
   box=$(wait_for_window 'Android Tablewright') || { fail "no message box appeared"; return 1; }
@@ -45,6 +61,7 @@ answer_box() {
 
 # Starts PROGRAM and gives its window the keyboard; leaves the window's id in $window.
 start_window() {
+  seen=''
   "$1" >>"$work/program.log" 2>&1 &
   program_pid=$!
   window=$(wait_for_window Tablewright) || { fail "$1 shows no window"; return 1; }
@@ -57,6 +74,11 @@ stop_window() {
   program_pid=''
 }
 
+# drive_save_and_load PROGRAM DATA_DIR starts PROGRAM on an X server of its own (Xvfb, no window
+# manager), types a table of two fields into the real window, saves it, starts PROGRAM again,
+# loads the table and saves it under a second name, and checks both files in DATA_DIR. Finding the
+# window by its exact caption checks that caption too. The first window's WM_CLASS is left in
+# $window_class and its icon sizes in $window_icons.
 drive_save_and_load() {
   local program=$1 data=$2
   start_x || { fail "Xvfb did not start"; return; }
