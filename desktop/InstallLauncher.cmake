@@ -1,6 +1,7 @@
 # Run when installing, where the prefix is known at last (cmake --install may give it): writes the
 # desktop entry, whose Exec names the bin/ link by its absolute path, and installs it.
-# In: TW_APP_ID, TW_WM_CLASS, TW_LAUNCHER_TEMPLATE, TW_LAUNCHER_STAGING (a folder of the build).
+# In: TW_APP_ID, TW_WM_CLASS, TW_LAUNCHER_TEMPLATE. It writes nothing into the build, which the
+# installing user may not be able to write.
 
 # An Exec argument holding a reserved character is quoted, with ", ` and $ escaped inside the
 # quotes (CMake's paths hold no backslash); % would start a field code. The value is a string,
@@ -13,6 +14,7 @@ if(NOT exec MATCHES "^[-A-Za-z0-9_./+,:=@%]+$")
 endif()
 string(REPLACE "\\" "\\\\" exec "${exec}")
 
-configure_file("${TW_LAUNCHER_TEMPLATE}" "${TW_LAUNCHER_STAGING}/${TW_APP_ID}.desktop" @ONLY)
-file(INSTALL "${TW_LAUNCHER_STAGING}/${TW_APP_ID}.desktop"
-     DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications")
+set(launcher "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/${TW_APP_ID}.desktop")
+message(STATUS "Installing: ${launcher}")
+configure_file("${TW_LAUNCHER_TEMPLATE}" "${launcher}" @ONLY)
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${launcher}")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed program started through its bin/ link as a user starts it: its window carries the
 # icon and the class that the installed launcher names, and its tables go to
-# PREFIX/lib/tablewright/Data, from where a new start loads them.
+# PREFIX/lib/tablewright/Data, from where a new start loads them. In a prefix its user cannot
+# write, Save fails with the error box and makes nothing.
 # Usage: InstalledWindowTest.sh BUILD_DIR APP_ID
 source "$(dirname "$0")/testing.sh"
 build=$1 id=$2
@@ -12,6 +13,10 @@ export HOME=$work/home
 mkdir "$HOME"
 
 drive_save_and_load "$prefix/bin/tablewright" "$prefix/lib/tablewright/Data"
+# A prefix its user cannot write, as /usr/local is to anyone but root.
+locked=$work/locked
+cmake --install "$build" --prefix "$locked" >/dev/null
+drive_unwritable_save "$locked/bin/tablewright" "$locked/lib/tablewright/Data"
 
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$id.desktop")
 [ "$window_class" = "WM_CLASS(STRING) = \"tablewright\", \"$wm_class\"" ] ||

@@ -28,6 +28,7 @@ finish() {
 
 # Xvfb picks a free display itself and writes its number to the descriptor it is given.
 start_x() {
+  [ -z "$xvfb_pid" ] || return 0
   Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
@@ -38,10 +39,11 @@ start_x() {
   export DISPLAY=:$(cat "$work/display")
 }
 
-# The visible window with exactly TITLE, other than those in $seen, within 20 s.
+# The visible window with exactly TITLE, other than those in $seen, within TENTHS tenths of a
+# second (200 unless given).
 wait_for_window() {
-  local title=$1 window
-  for _ in $(seq 200); do
+  local title=$1 tenths=${2:-200} window
+  for _ in $(seq "$tenths"); do
     for window in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
       [[ " $seen " == *" $window "* ]] || { echo "$window"; return 0; }
     done
@@ -59,12 +61,13 @@ answer_box() {
   xdotool windowfocus --sync "$box" key Return
 }
 
-# Starts PROGRAM and gives its window the keyboard; leaves the window's id in $window.
+# start_window [RUNNER...] PROGRAM starts PROGRAM (through RUNNER, which must exec it) and gives
+# its window the keyboard; leaves the window's id in $window.
 start_window() {
   seen=''
-  "$1" >>"$work/program.log" 2>&1 &
+  "$@" >>"$work/program.log" 2>&1 &
   program_pid=$!
-  window=$(wait_for_window Tablewright) || { fail "$1 shows no window"; return 1; }
+  window=$(wait_for_window Tablewright) || { fail "$* shows no window"; return 1; }
   xdotool windowfocus --sync "$window"
 }
 
@@ -116,4 +119,28 @@ drive_save_and_load() {
   stop_window
   cmp -s "$saved" "$data/PERSON2.txt" ||
     fail "Load did not read back $saved: PERSON2.txt is $(od -c "$data/PERSON2.txt" 2>&1 | head -3)"
+}
+
+# drive_unwritable_save PROGRAM DATA_DIR runs PROGRAM as a user who cannot write the folder that
+# is to hold DATA_DIR (as nobody when run as root, whom no permission stops) and saves a table:
+# one box appears, the error box, since the information box that would come first reports a made
+# folder; nothing is made, and the window goes on.
+drive_unwritable_save() {
+  local program=$1 data=$2 runner=()
+  start_x || { fail "Xvfb did not start"; return; }
+  if [ "$(id -u)" -eq 0 ]; then
+    chmod 755 "$work"
+    runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  else
+    chmod a-w "$(dirname "$data")"
+  fi
+  start_window "${runner[@]}" "$program" || return
+  xdotool type --delay 20 person
+  xdotool key ctrl+s
+  answer_box
+  ! wait_for_window 'Android Tablewright' 10 >/dev/null || fail "Save went on after its failure"
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended after the failed save"
+  [ ! -e "$data" ] || fail "Save made $data in a folder its user cannot write"
+  stop_window
+  [ "$(id -u)" -eq 0 ] || chmod u+w "$(dirname "$data")"
 }
