@@ -1,7 +1,6 @@
 # Run when installing, where the prefix is known at last (cmake --install may give it): writes the
-# desktop entry, whose Exec names the bin/ link by its absolute path, and installs it.
-# In: TW_APP_ID, TW_WM_CLASS, TW_LAUNCHER_TEMPLATE. It writes nothing into the build, which the
-# installing user may not be able to write.
+# desktop entry, whose Exec names the bin/ link by its absolute path, straight into the prefix.
+# In: TW_APP_ID, TW_WM_CLASS, TW_LAUNCHER_TEMPLATE.
 
 # An Exec argument holding a reserved character is quoted, with ", ` and $ escaped inside the
 # quotes (CMake's paths hold no backslash); % would start a field code. The value is a string,
