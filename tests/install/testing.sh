@@ -1,7 +1,7 @@
 # Sourced by the install tests. Gives them a temporary folder $work, removed on exit with the
 # processes they started; fail MESSAGE, which reports a failed check and lets the test go on;
-# finish SUMMARY, which ends the test, failed if any check failed; and drive_save_and_load, which
-# works the real window of an installed program.
+# finish SUMMARY, which ends the test, failed if any check failed; and drive_save_and_load and
+# drive_unwritable_save, which work the real window of an installed program.
 set -euo pipefail
 
 work=$(mktemp -d)
@@ -104,10 +104,8 @@ drive_save_and_load() {
   stop_window
 
   local saved=$data/PERSON.txt
-  if [ "$(od -An -c "$saved" 2>/dev/null | tr -s ' \n' ' ')" != \
-    " I N T E G E R P R I M A R Y K E Y = i d \r \n T E X T = n a m e \r \n " ]; then
+  cmp -s "$saved" <(printf 'INTEGER PRIMARY KEY=id\r\nTEXT=name\r\n') ||
     fail "Save did not write the table to $saved: $(od -c "$saved" 2>&1 | head -3)"
-  fi
 
   # A fresh start loads the table by another spelling of its name and saves it as PERSON2.
   start_window "$program" || return
