@@ -1,0 +1,12 @@
+# Run by CPack on the installed tree before it is packed: the portable archive can be unpacked
+# anywhere, so its launcher cannot know the program's path yet; the README inside says how to
+# register it for the folder it was unpacked into.
+set(tree "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+file(GLOB launchers "${tree}/share/applications/*.desktop")
+foreach(launcher ${launchers})
+  file(READ "${launcher}" entry)
+  string(REGEX REPLACE "\nExec=[^\n]*" "\nExec=/path/to/this/folder/bin/tablewright" entry
+                       "${entry}")
+  file(WRITE "${launcher}" "${entry}")
+endforeach()
+configure_file("${CMAKE_CURRENT_LIST_DIR}/README.portable.in" "${tree}/README" @ONLY)

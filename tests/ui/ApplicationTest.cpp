@@ -1,0 +1,43 @@
+// The application as the desktop sees it once main() has set it up: the icon of its windows and
+// the desktop entry it names, by which the launcher and the window are matched. The installed
+// program's window class and caption under X are checked by tests/install.
+#include "ui/Application.h"
+#include "ui/frmMain.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QWindow>
+#include <QtTest>
+
+namespace tw {
+
+class ApplicationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { setUpApplication(); }
+  void namesTheInstalledDesktopEntry();
+  void windowsShowTheIconAtEverySizeOfTheTheme();
+};
+
+void ApplicationTest::namesTheInstalledDesktopEntry() {
+  QCOMPARE(QGuiApplication::desktopFileName() + ".desktop", QStringLiteral(TW_DESKTOP_ENTRY));
+}
+
+void ApplicationTest::windowsShowTheIconAtEverySizeOfTheTheme() {
+  const QList<QSize> sizes = {{16, 16}, {24, 24},   {32, 32},   {48, 48},
+                              {64, 64}, {128, 128}, {256, 256}, {512, 512}};
+  QCOMPARE(QApplication::windowIcon().availableSizes(), sizes);
+
+  TForm1 form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  const QIcon shown = form.windowHandle()->icon();
+  QVERIFY(!shown.isNull());
+  QCOMPARE(shown.availableSizes(), sizes);
+}
+
+}  // namespace tw
+
+QTEST_MAIN(tw::ApplicationTest)
+#include "ApplicationTest.moc"
