@@ -3,7 +3,7 @@
 
 # What every build of the tree needs.
 build_packages=(cmake g++ make qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev
-  fonts-dejavu-core)
+  fonts-dejavu-core libsqlite3-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
