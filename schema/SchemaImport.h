@@ -7,16 +7,19 @@
 namespace tw {
 
 struct ImportedTable {
-  std::string name;  // the table's name as the schema holds it
-  std::vector<std::string>
-      entries;  // its fields as field entries: type, "=", name; in column order
-  std::vector<std::string> notices;  // what the import noticed about this table, one sentence each
+  // The table's name as the schema holds it.
+  std::string name;
+  // Its fields as field entries: type, "=", name; in column order.
+  std::vector<std::string> entries;
+  // What the import noticed about this table, one sentence each.
+  std::vector<std::string> notices;
 };
 
 struct ImportedSchema {
-  std::vector<ImportedTable> tables;  // in the schema's order
-  std::vector<std::string>
-      notices;  // what was skipped outside the tables (views, virtual tables, ...)
+  // In the schema's order.
+  std::vector<ImportedTable> tables;
+  // What was skipped outside the tables (views, virtual tables, ...).
+  std::vector<std::string> notices;
 };
 
 // The tables of an SQLite database file, read without writing, journaling or locking out the
