@@ -104,8 +104,7 @@ std::string openingUri(const std::string& path, std::string_view header) {
   const bool log = exists(path + "-wal");
   const bool index = exists(path + "-shm");
   if (log != index)
-    throw Failure("Cannot import " + quoted(path) + ": its write-ahead log is incomplete (" +
-                  (log ? "-shm" : "-wal") +
+    throw Failure(std::string("its write-ahead log is incomplete (") + (log ? "-shm" : "-wal") +
                   " file missing); open the database once with SQLite to recover it");
   return log ? uri : uri + "&immutable=1";
 }
@@ -124,7 +123,7 @@ ImportedSchema importDatabaseFile(const std::string& path) {
     throw Failure("Cannot import " + quoted(path) + ": it is not an SQLite database");
   try {
     const sqlite::Database db =
-        sqlite::open(openingUri(path, header), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "SQLite");
+        sqlite::open(openingUri(path, header), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     sqlite3_busy_timeout(db.get(), kBusyMilliseconds);
     sqlite::configure(db.get(), SQLITE_DBCONFIG_DEFENSIVE, true);
     sqlite::configure(db.get(), SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, false);

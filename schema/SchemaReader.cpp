@@ -150,7 +150,7 @@ TableKind kindOf(sqlite3* db, const std::string& table) {
 
 ImportedSchema readSchema(sqlite3* db) {
   const sqlite::Database scratch =
-      sqlite::open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, "SQLite");
+      sqlite::open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
   ImportedSchema schema;
   std::vector<std::string> shadowTables;
   const auto objects = sqlite::prepare(

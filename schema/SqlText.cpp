@@ -18,7 +18,7 @@ constexpr std::size_t kLongestText = 8 << 20;
 // SQLite calls the progress handler every kStepsPerCall virtual-machine steps; defining a large
 // schema takes a few thousand, a runaway query stops after kWorkCalls calls.
 constexpr int kStepsPerCall = 1000;
-constexpr int kWorkCalls = 10000;
+constexpr int kWorkCalls = 2000;
 
 // PRAGMAs that set up a schema and touch nothing outside the private database.
 constexpr std::array<std::string_view, 13> kSchemaPragmas = {"application_id",
@@ -95,8 +95,9 @@ struct Admission {
       case SQLITE_INSERT:
       case SQLITE_UPDATE:
       case SQLITE_DELETE:
-        // CREATE, ALTER and DROP record themselves in the schema table.
-        if (first == "sqlite_master")
+        // CREATE, ALTER and DROP record themselves in the schema table, and ALTER also in the
+        // temporary one; a CREATE TEMP begins there, before it names itself.
+        if (first == "sqlite_master" || (first == "sqlite_temp_master" && defining))
           return SQLITE_OK;
         return refuse(first == "sqlite_temp_master" ? "a TEMP object" : "");
       case SQLITE_FUNCTION:
@@ -177,8 +178,7 @@ std::string refusal(const Admission& admission, sqlite3* db, std::string_view st
 }
 
 sqlite::Database privateDatabase(Admission& admission, Work& work) {
-  sqlite::Database db =
-      sqlite::open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "SQLite");
+  sqlite::Database db = sqlite::open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   sqlite::configure(db.get(), SQLITE_DBCONFIG_DEFENSIVE, true);
   sqlite::configure(db.get(), SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, false);
   sqlite::configure(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, false);

@@ -4,13 +4,12 @@
 
 namespace tw::sqlite {
 
-Database open(const std::string& filename, int flags, std::string_view what) {
+Database open(const std::string& filename, int flags) {
   sqlite3* handle = nullptr;
   const int code = sqlite3_open_v2(filename.c_str(), &handle, flags, nullptr);
   Database db(handle);
   if (code != SQLITE_OK)
-    throw Failure(std::string(what) + ": " +
-                  (db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(code)));
+    throw Failure(db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(code));
   sqlite3_extended_result_codes(db.get(), 1);
   return db;
 }

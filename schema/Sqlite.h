@@ -17,9 +17,8 @@ struct FinalizeStatement {
 using Database = std::unique_ptr<sqlite3, CloseDatabase>;
 using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
-// Opens `filename` with `flags`; raises tw::Failure with `what` and SQLite's message when it
-// cannot.
-Database open(const std::string& filename, int flags, std::string_view what);
+// Opens `filename` with `flags`; raises tw::Failure with SQLite's message when it cannot.
+Database open(const std::string& filename, int flags);
 
 // Prepares one statement of the program's own SQL; its values are bound, never spliced in.
 Statement prepare(sqlite3* db, std::string_view sql);
