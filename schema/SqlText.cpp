@@ -95,9 +95,9 @@ struct Admission {
       case SQLITE_INSERT:
       case SQLITE_UPDATE:
       case SQLITE_DELETE:
-        // CREATE, ALTER and DROP record themselves in the schema table, and ALTER also in the
-        // temporary one; a CREATE TEMP begins there, before it names itself.
-        if (first == "sqlite_master" || (first == "sqlite_temp_master" && defining))
+        // CREATE, ALTER and DROP record themselves in the schema table (a CREATE before it
+        // names itself), ALTER also in the temporary one, and DROP TABLE empties the table.
+        if (first == "sqlite_master" || defining)
           return SQLITE_OK;
         return refuse(first == "sqlite_temp_master" ? "a TEMP object" : "");
       case SQLITE_FUNCTION:

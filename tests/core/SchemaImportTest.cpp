@@ -177,6 +177,8 @@ TEST(SqlText, RunsTheStatementsThatSetUpASchema) {
       "PRAGMA foreign_keys = ON;\n"
       "BEGIN TRANSACTION;\n"
       "DROP TABLE IF EXISTS person;\n"
+      "CREATE TABLE old (x TEXT);\n"
+      "DROP TABLE old;\n"
       "CREATE TABLE IF NOT EXISTS person (id INTEGER PRIMARY KEY, name TEXT);\n"
       "ALTER TABLE person ADD COLUMN born TEXT;\n"
       "ALTER TABLE person RENAME TO people;\n"
