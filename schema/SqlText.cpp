@@ -213,7 +213,7 @@ ImportedSchema importSqlText(std::string_view sql) {
     if (sqlite3_prepare_v2(db.get(), start, static_cast<int>(sql.size() - offset), &handle,
                            &tail) != SQLITE_OK) {
       const int at = sqlite3_error_offset(db.get());
-      failAt(sql, at >= 0 ? offset + at : offset, refusal(admission, db.get(), start));
+      failAt(sql, at >= 0 ? offset + at : offset, refusal(admission, db.get(), sql.substr(offset)));
     }
     const sqlite::Statement statement(handle);
     if (statement) {
@@ -224,7 +224,7 @@ ImportedSchema importSqlText(std::string_view sql) {
       if (code != SQLITE_DONE) {
         if (code == SQLITE_INTERRUPT)
           failAt(sql, offset, "the statement does far more work than defining a schema takes");
-        failAt(sql, offset, refusal(admission, db.get(), start));
+        failAt(sql, offset, refusal(admission, db.get(), sql.substr(offset)));
       }
     }
     offset = static_cast<std::size_t>(tail - sql.data());
