@@ -133,8 +133,13 @@ int bound(void* work) {
   return ++static_cast<Work*>(work)->calls > kWorkCalls;
 }
 
+// Lines end at LF, CR LF or a lone CR, as editors on every system write them.
 int lineAt(std::string_view text, std::size_t offset) {
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
+  int line = 1;
+  for (std::size_t i = 0; i < offset; ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+      ++line;
+  return line;
 }
 
 // Where the next statement begins: past blanks and comments, which SQLite skips.
@@ -204,7 +209,10 @@ ImportedSchema importSqlText(std::string_view sql) {
   Admission admission;
   Work work;
   const sqlite::Database db = privateDatabase(admission, work);
-  std::size_t offset = 0;
+  // Editors on Windows start UTF-8 text with a byte-order mark, which SQLite would read as
+  // part of the first word.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::size_t offset = sql.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   while ((offset = statementStart(sql, offset)) < sql.size()) {
     admission.startStatement();
     sqlite3_stmt* handle = nullptr;

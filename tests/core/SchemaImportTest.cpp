@@ -241,6 +241,8 @@ TEST(SqlText, RefusedOrMalformedStatementsNameTheirLine) {
       {"CREATE TABLE a (x);\nCREATE TABLE b (\"y);", "SQL line 2: unrecognized token: \"\"y);\""},
       {"CREATE TABLE a (x);\nCREATE TABLE a (y);", "SQL line 2: table a already exists"},
       {"CREATE TABLE a (x)\nCREATE TABLE b (y);", "SQL line 2: near \"CREATE\": syntax error"},
+      {"CREATE TABLE a (x);\r\n\r\nCREATE TABLE b (y;", "SQL line 3: near \";\": syntax error"},
+      {"CREATE TABLE a (x);\r\rCREATE TABLE b (y;", "SQL line 3: near \";\": syntax error"},
       {"CREATE TABLE a (x);\nCREATE TABLE b (y", "SQL line 2: incomplete input"},
       {std::string("CREATE TABLE a (x);\nCREATE TABLE b (y);\0CREATE TABLE c (z);", 59),
        "SQL line 2: the SQL text holds a NUL byte"},
@@ -253,6 +255,13 @@ TEST(SqlText, RefusedOrMalformedStatementsNameTheirLine) {
     EXPECT_EQ(failureOf([&] { importSqlText(c.sql); }), c.failure);
   }
   EXPECT_FALSE(std::filesystem::exists(outside));
+}
+
+TEST(SqlText, AByteOrderMarkBeforeTheTextIsNoPartOfIt) {
+  EXPECT_EQ(describe(importSqlText("\xEF\xBB\xBF"
+                                   "CREATE TABLE a (x TEXT);")),
+            "table a\n"
+            "  TEXT=x\n");
 }
 
 TEST(SqlText, TextBeyondASchemasSizeIsRefusedUnread) {
