@@ -69,7 +69,7 @@ std::string joined(const std::vector<std::string>& names) {
 // One ordinary table: its fields in column order, with what the import noticed.
 class TableReader {
  public:
-  TableReader(sqlite3* db, sqlite3* scratch, std::string name, bool withoutRowid)
+  TableReader(sqlite3* db, ScratchDatabase& scratch, std::string name, bool withoutRowid)
       : db_(db), scratch_(scratch), withoutRowid_(withoutRowid) {
     table_.name = std::move(name);
   }
@@ -125,7 +125,7 @@ class TableReader {
   void notice(std::string sentence) { table_.notices.push_back(std::move(sentence)); }
 
   sqlite3* db_;
-  sqlite3* scratch_;
+  ScratchDatabase& scratch_;
   bool withoutRowid_;
   bool rowidKey_ = false;
   ImportedTable table_;
@@ -149,8 +149,7 @@ TableKind kindOf(sqlite3* db, const std::string& table) {
 }  // namespace
 
 ImportedSchema readSchema(sqlite3* db) {
-  const sqlite::Database scratch =
-      sqlite::open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+  ScratchDatabase scratch;
   ImportedSchema schema;
   std::vector<std::string> shadowTables;
   const auto objects = sqlite::prepare(
@@ -170,7 +169,7 @@ ImportedSchema readSchema(sqlite3* db) {
     else if (const TableKind kind = kindOf(db, name); kind.type == "shadow")
       shadowTables.push_back(quoted(name));
     else
-      schema.tables.push_back(TableReader(db, scratch.get(), name, kind.withoutRowid).read());
+      schema.tables.push_back(TableReader(db, scratch, name, kind.withoutRowid).read());
   }
   if (!shadowTables.empty())
     schema.notices.push_back("Skipped the tables that virtual tables keep for themselves: " +

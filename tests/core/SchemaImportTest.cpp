@@ -96,7 +96,7 @@ const SchemaCase kSchemas[] = {
      "without PRIMARY KEY.\n"},
     {"quoted, non-ASCII and keyword names",
      "CREATE TABLE \"my table\" (\"first name\" TEXT, [prénom] TEXT, `key` TEXT, \"order\" INT,"
-     " \"Class\" TEXT, \"\" TEXT);",
+     " \"Class\" TEXT, \"\" TEXT, \"$price\" REAL);",
      "table my table\n"
      "  TEXT=first name\n"
      "  TEXT=prénom\n"
@@ -104,6 +104,7 @@ const SchemaCase kSchemas[] = {
      "  INTEGER=order\n"
      "  TEXT=Class\n"
      "  TEXT=\n"
+     "  REAL=$price\n"
      "  notice: The table \"my table\" is not a Java name; the Java written for it does not "
      "compile until it is renamed.\n"
      "  notice: The column \"first name\" is not a Java name; the Java written for it does not "
@@ -113,7 +114,9 @@ const SchemaCase kSchemas[] = {
      "  notice: The column \"Class\" is a Java keyword in lower case (class); the Java written "
      "for it does not compile until it is renamed.\n"
      "  notice: The column \"\" is not a Java name; the Java written for it does not compile "
-     "until it is renamed.\n"},
+     "until it is renamed.\n"
+     "  notice: The column \"$price\" begins with \"$\", which SQL reads as a parameter; the "
+     "CREATE TABLE written for it fails until it is renamed or quoted.\n"},
     {"names a field entry cannot hold are skipped",
      "CREATE TABLE t (\"a=b\" TEXT, \"two\nlines\" TEXT, ok TEXT);",
      "table t\n"
