@@ -24,11 +24,17 @@ bool startsWith(std::string_view text, std::string_view start) {
   return upper(text.substr(0, start.size())) == start;
 }
 
-std::vector<Column> columnsOf(sqlite3* db, const std::string& table) {
-  const auto statement =
-      sqlite::prepare(db, "SELECT name, type, pk, hidden FROM main.pragma_table_xinfo(?1)");
+// A query about one table, its name bound to ?1.
+sqlite::Statement aboutTable(sqlite3* db, std::string_view sql, const std::string& table) {
+  sqlite::Statement statement = sqlite::prepare(db, sql);
   sqlite3_bind_text(statement.get(), 1, table.data(), static_cast<int>(table.size()),
                     SQLITE_TRANSIENT);
+  return statement;
+}
+
+std::vector<Column> columnsOf(sqlite3* db, const std::string& table) {
+  const auto statement =
+      aboutTable(db, "SELECT name, type, pk, hidden FROM main.pragma_table_xinfo(?1)", table);
   std::vector<Column> columns;
   while (sqlite::step(statement.get()))
     columns.push_back({sqlite::text(statement.get(), 0), sqlite::text(statement.get(), 1),
@@ -37,19 +43,15 @@ std::vector<Column> columnsOf(sqlite3* db, const std::string& table) {
   return columns;
 }
 
-bool hasRow(sqlite3* db, std::string_view sql, const std::string& table) {
-  const auto statement = sqlite::prepare(db, sql);
-  sqlite3_bind_text(statement.get(), 1, table.data(), static_cast<int>(table.size()),
-                    SQLITE_TRANSIENT);
-  return sqlite::step(statement.get());
-}
-
 // A table's single INTEGER primary key is an alias of its rowid exactly when the table has a
 // rowid and SQLite made no index for the key: every other primary key, "INT PRIMARY KEY" and
 // "INTEGER PRIMARY KEY DESC" among them, is kept in an index of its own.
 bool keyIsRowid(sqlite3* db, const std::string& table, bool withoutRowid, int keyColumns) {
-  return !withoutRowid && keyColumns == 1 &&
-         !hasRow(db, "SELECT 1 FROM main.pragma_index_list(?1) WHERE origin = 'pk'", table);
+  if (withoutRowid || keyColumns != 1)
+    return false;
+  const auto keyIndex =
+      aboutTable(db, "SELECT 1 FROM main.pragma_index_list(?1) WHERE origin = 'pk'", table);
+  return !sqlite::step(keyIndex.get());
 }
 
 bool autoincrements(sqlite3* db, const std::string& table, const std::string& column) {
@@ -87,8 +89,7 @@ class TableReader {
       notice("The table is WITHOUT ROWID; the fields do not hold that.");
     if (key.size() > 1)
       notice("The primary key (" + joined(key) +
-             ") spans several columns; the fields do not "
-             "hold it.");
+             ") spans several columns; the fields do not hold it.");
     for (const Column& column : columns) add(column, key.size() == 1);
     return std::move(table_);
   }
@@ -137,10 +138,8 @@ struct TableKind {
 };
 
 TableKind kindOf(sqlite3* db, const std::string& table) {
-  const auto statement =
-      sqlite::prepare(db, "SELECT type, wr FROM main.pragma_table_list(?1) WHERE schema = 'main'");
-  sqlite3_bind_text(statement.get(), 1, table.data(), static_cast<int>(table.size()),
-                    SQLITE_TRANSIENT);
+  const auto statement = aboutTable(
+      db, "SELECT type, wr FROM main.pragma_table_list(?1) WHERE schema = 'main'", table);
   if (!sqlite::step(statement.get()))
     throw Failure("SQLite lists no table " + quoted(table));
   return {sqlite::text(statement.get(), 0), sqlite3_column_int(statement.get(), 1) != 0};
