@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace tw {
 namespace {
@@ -107,13 +106,8 @@ struct Admission {
       case SQLITE_SELECT:
       case SQLITE_READ:
       case SQLITE_RECURSIVE:
-        if (defining)
-          return SQLITE_OK;
-        return refuse();
       case SQLITE_REINDEX:  // CREATE INDEX fills the new index
-        if (defining)
-          return SQLITE_OK;
-        return refuse();
+        return defining ? SQLITE_OK : refuse();
       default:  // ATTACH, DETACH, ANALYZE, ...
         return refuse();
     }
