@@ -121,6 +121,7 @@ ImportedSchema importDatabaseFile(const std::string& path) {
   }
   if (header.size() < kHeaderSize || !header.starts_with(kDatabaseHeader))
     throw Failure("Cannot import " + quoted(path) + ": it is not an SQLite database");
+  const sqlite::HeapLimit heapLimit(sqlite::kImportMemory);
   sqlite::Database db;
   try {
     db = sqlite::open(openingUri(path, header), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
