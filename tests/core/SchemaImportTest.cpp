@@ -81,6 +81,19 @@ const SchemaCase kSchemas[] = {
      "  INTEGER=a\n"
      "  INTEGER=b\n"
      "  notice: The primary key (a, b) spans several columns; the fields do not hold it.\n"},
+    {"the constraints a field has no place for",
+     "CREATE TABLE user (id INTEGER PRIMARY KEY NOT NULL, email TEXT NOT NULL UNIQUE, a INT,"
+     " b INT, joined TEXT DEFAULT CURRENT_DATE, boss INTEGER REFERENCES user (id),"
+     " UNIQUE (a, b));",
+     "table user\n"
+     "  INTEGER PRIMARY KEY=id\n"
+     "  TEXT=email\n"
+     "  INTEGER=a\n"
+     "  INTEGER=b\n"
+     "  TEXT=joined\n"
+     "  INTEGER=boss\n"
+     "  notice: The fields do not hold the columns' constraints: NOT NULL on email; DEFAULT on "
+     "joined; UNIQUE on (email), (a, b); REFERENCES on boss.\n"},
     {"AUTOINCREMENT", "CREATE TABLE log (id INTEGER PRIMARY KEY AUTOINCREMENT, at INTEGER);",
      "table log\n"
      "  INTEGER PRIMARY KEY AUTOINCREMENT=id\n"
@@ -201,6 +214,7 @@ TEST(SqlText, RunsTheStatementsThatSetUpASchema) {
             "table pet\n"
             "  INTEGER PRIMARY KEY=id\n"
             "  INTEGER=owner\n"
+            "  notice: The fields do not hold the columns' constraints: REFERENCES on owner.\n"
             "notice: Skipped the view \"owners\".\n");
 }
 
