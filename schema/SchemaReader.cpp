@@ -192,6 +192,16 @@ TableKind kindOf(sqlite3* db, const std::string& table) {
   return {sqlite::text(statement.get(), 0), sqlite3_column_int(statement.get(), 1) != 0};
 }
 
+// The tables that Android's SQLiteOpenHelper and Room add to every database they open, which an
+// app's own code never reads; or nothing for any other table.
+const char* frameworkKeeping(const std::string& table) {
+  if (table == "android_metadata")
+    return "Android";
+  if (table == "room_master_table")
+    return "Room";
+  return nullptr;
+}
+
 }  // namespace
 
 ImportedSchema readSchema(sqlite3* db) {
@@ -212,6 +222,9 @@ ImportedSchema readSchema(sqlite3* db) {
       schema.notices.push_back("Skipped the virtual table " + quoted(name) + ".");
     else if (startsWith(name, "SQLITE_"))
       schema.notices.push_back("Skipped " + quoted(name) + ", a table SQLite keeps for itself.");
+    else if (const char* keeper = frameworkKeeping(name))
+      schema.notices.push_back("Skipped " + quoted(name) + ", a table " + keeper +
+                               " keeps for itself.");
     else if (const TableKind kind = kindOf(db, name); kind.type == "shadow")
       shadowTables.push_back(quoted(name));
     else

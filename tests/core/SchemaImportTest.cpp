@@ -153,6 +153,15 @@ const SchemaCase kSchemas[] = {
      "notice: Skipped the virtual table \"notes\".\n"
      "notice: Skipped the tables that virtual tables keep for themselves: \"notes_data\", "
      "\"notes_idx\", \"notes_content\", \"notes_docsize\", \"notes_config\".\n"},
+    {"the tables Android and Room add to an app's database",
+     "CREATE TABLE android_metadata (locale TEXT);"
+     "CREATE TABLE room_master_table (id INTEGER PRIMARY KEY, identity_hash TEXT);"
+     "CREATE TABLE note (id INTEGER PRIMARY KEY, body TEXT);",
+     "table note\n"
+     "  INTEGER PRIMARY KEY=id\n"
+     "  TEXT=body\n"
+     "notice: Skipped \"android_metadata\", a table Android keeps for itself.\n"
+     "notice: Skipped \"room_master_table\", a table Room keeps for itself.\n"},
     {"several tables in the schema's order, with their indexes and triggers",
      "CREATE TABLE b (x TEXT);"
      "CREATE INDEX b_x ON b (x);"
