@@ -4,7 +4,7 @@
 # What every build of the tree needs.
 build_packages=(cmake g++ make qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev
   fonts-dejavu-core openjdk-17-jdk-headless libxerial-sqlite-jdbc-java librsvg2-bin
-  desktop-file-utils appstream xvfb xdotool x11-utils)
+  desktop-file-utils appstream xvfb xdotool x11-utils libsqlite3-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/Failure.h"
 #include "model/FieldList.h"
+#include "tests/core/FailureTesting.h"
 
 namespace tw::testing {
 
@@ -45,16 +45,6 @@ inline FieldList listOf(Strings entries) {
   FieldList fields;
   fields.ReplaceEntries(std::move(entries));
   return fields;
-}
-
-template <class Operation>
-std::string failureOf(Operation&& operation) {
-  try {
-    operation();
-  } catch (const Failure& failure) {
-    return failure.what();
-  }
-  return "(no failure)";
 }
 
 // A fresh folder under the system's temporary folder, removed with all it holds.
