@@ -2,8 +2,9 @@
 # the Debian packages that are not installed yet, as root directly or otherwise through sudo.
 
 # What every build of the tree needs.
+# Xvfb and xsel: the paste test on a real X server, where another program owns the clipboard.
 build_packages=(cmake g++ make qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev
-  fonts-dejavu-core)
+  fonts-dejavu-core xvfb xsel)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
