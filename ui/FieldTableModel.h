@@ -8,7 +8,8 @@ namespace tw {
 
 // The field list as Qt's item views see it: model row r is grid row r + 1, the title row is the
 // horizontal header. It copies nothing: every read goes to the list, so the view asks only for
-// the cells it draws. The list raises no signals; whoever changed it announces the change here.
+// the cells it draws, and a cell gives only the part of its text that can be seen (shownText).
+// The list raises no signals; whoever changed it announces the change here.
 class FieldTableModel : public QAbstractTableModel {
   Q_OBJECT
 
