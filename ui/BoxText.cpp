@@ -8,7 +8,7 @@
 namespace tw {
 
 void BoxText::set(std::string_view text) {
-  cut_ = text.size() > kShownBytes;
+  cut_ = showsOnlyStart(text);
   shown_ = shownText(text);
   if (cut_)
     whole_.assign(text);  // in place: clicking the same long cell again reuses its memory

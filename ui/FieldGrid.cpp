@@ -1,5 +1,6 @@
 #include "ui/FieldGrid.h"
 
+#include "ui/CellDelegate.h"
 #include "ui/Dialogs.h"
 #include "ui/ShownText.h"
 #include "ui/Text.h"
@@ -60,6 +61,7 @@ FieldGrid::FieldGrid(FieldList& fields, QWidget* parent)
       shownRows_(fields.RowCount() - 1) {
   setObjectName(QStringLiteral("jadval"));
   setModel(model_);
+  setItemDelegate(new CellDelegate(this));
   setSelectionMode(SingleSelection);
   setEditTriggers(NoEditTriggers);
   setTabKeyNavigation(false);
@@ -132,7 +134,7 @@ void FieldGrid::loadEditor() {
 // list keeps it whole, and a keystroke can no longer put that start in its place. Keys still
 // move through the grid, and Edit changes the entry.
 void FieldGrid::showInEditor(const std::string& text) {
-  editor_->setReadOnly(text.size() > kShownBytes);
+  editor_->setReadOnly(showsOnlyStart(text));
   editor_->setText(shownText(text));
   editor_->selectAll();
 }

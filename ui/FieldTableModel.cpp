@@ -18,10 +18,15 @@ int FieldTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant FieldTableModel::data(const QModelIndex& index, int role) const {
   // A view that has not yet been told of a removal may still ask for a row that is gone.
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+  if ((role != Qt::DisplayRole && role != kShowsOnlyStartRole) || !index.isValid() ||
+      index.row() >= rowCount()) {
     return {};
+  }
   const FieldList::Cells cells = fields_.RowCells(index.row() + 1);
-  return shownText(index.column() == 0 ? cells.type : cells.name);
+  const std::string_view cell = index.column() == 0 ? cells.type : cells.name;
+  if (role == kShowsOnlyStartRole)
+    return showsOnlyStart(cell);
+  return shownText(cell);
 }
 
 QVariant FieldTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -14,6 +14,9 @@ class FieldTableModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
+  // Beside the cell's text: whether it shows only the start of it (a bool).
+  static constexpr int kShowsOnlyStartRole = Qt::UserRole;
+
   explicit FieldTableModel(FieldList& fields, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -13,7 +13,7 @@ bool continuesCharacter(char byte) {
 }  // namespace
 
 QString shownText(std::string_view text) {
-  if (text.size() <= kShownBytes)
+  if (!showsOnlyStart(text))
     return toQt(text);
   std::size_t end = kShownBytes;
   while (end > 0 && continuesCharacter(text[end])) --end;

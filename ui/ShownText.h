@@ -13,4 +13,9 @@ namespace tw {
 inline constexpr std::size_t kShownBytes = 4096;
 QString shownText(std::string_view text);
 
+// Whether shownText gives only the start of the text.
+inline bool showsOnlyStart(std::string_view text) {
+  return text.size() > kShownBytes;
+}
+
 }  // namespace tw

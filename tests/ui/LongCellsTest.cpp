@@ -174,6 +174,9 @@ void LongCellsTest::hundredThousandFieldsOfTenKilobytesSaveWhole() {
   QCOMPARE(window.find<QLabel>("lblRow")->text(), QString::number(kFields));
   window.key(Qt::Key_PageUp);
   window.key(Qt::Key_Up, Qt::ControlModifier);
+  // Fitted to its contents, the name column is still far wider than the grid shows.
+  window.grid->resizeColumnToContents(1);
+  QVERIFY(window.grid->columnWidth(1) > 4 * window.grid->viewport()->width());
   clickCell(window.grid, 3, 1);
   QCOMPARE(window.name->text().left(2), QStringLiteral("2:"));
   QTest::keyClick(window.name, Qt::Key_E, Qt::ControlModifier);
