@@ -15,8 +15,9 @@ bool continuesCharacter(char byte) {
 QString shownText(std::string_view text) {
   if (!showsOnlyStart(text))
     return toQt(text);
+  // A character takes at most four bytes; bytes that are no UTF-8 show one by one anyway.
   std::size_t end = kShownBytes;
-  while (end > 0 && continuesCharacter(text[end])) --end;
+  for (int back = 0; back < 3 && continuesCharacter(text[end]); ++back) --end;
   return toQt(text.substr(0, end)) + QChar(0x2026);
 }
 
