@@ -104,7 +104,7 @@ void PasteUnderXTest::pasteAfterTheOwnerHasLeft() {
   const QString before = area->toPlainText();
 
   OtherOwner owner(modeOf(route));
-  QVERIFY(owner.owns());
+  QVERIFY2(owner.owns(), "xsel (Debian package xsel) holds no text");
   owner.leave(leaves);
   if (leaves != Leaves::Stays)
     QVERIFY(owner.gone());
