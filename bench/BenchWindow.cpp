@@ -67,6 +67,12 @@ void Window::clickTab(int page) {
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
 }
 
+void Window::clickNameCell(int row) {
+  auto* grid = child<QTableView>("jadval");
+  const QPoint at = grid->visualRect(grid->model()->index(row - 1, 1)).center();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
 void Window::load(std::string_view table) {
   typeTableName(table);
   click("Button2");

@@ -41,7 +41,8 @@ class Window {
 
   void typeTableName(std::string_view table);
   void click(const char* button);
-  void clickTab(int page);  // a user's switch, which copies an output page
+  void clickTab(int page);      // a user's switch, which copies an output page
+  void clickNameCell(int row);  // a press on the grid, as row selection starts
 
   // Types `table` into the name box and presses "Load table".
   void load(std::string_view table);

@@ -7,6 +7,11 @@
 // - Load of a table file, from the click until the grid has painted the new rows; floor: the
 //   plain read and split of the same file into a vector behind a bare table model, a model
 //   reset and the same paint.
+// - Load of a table of one field of 50 MB, until the grid has painted it; floor: the window's load
+//   of a table of one ordinary field, plus the plain read and split of the 50 MB file.
+// - The first click on that cell, in a window that has just loaded the table, until the boxes and
+//   the in-place editor show it; floor: the same click on an ordinary cell, plus one copy of the
+//   50 MB name, the least that keeping it whole beside the boxes can cost.
 // - The copy of the largest area (the script) when the user clicks its tab; floor: a bare tab
 //   widget whose tab click focuses the same area, selects all, reads its text out of the document
 //   and sets it on the clipboard, which Qt takes without copying.
@@ -212,6 +217,83 @@ void registerLoad() {
   }
 }
 
+constexpr char kLongTable[] = "long";
+constexpr std::size_t kLongNameBytes = 50'000'000;
+
+std::string longName() {
+  std::string name;
+  name.reserve(kLongNameBytes);
+  while (name.size() < kLongNameBytes) name += "long field name ";
+  name.resize(kLongNameBytes);
+  return name;
+}
+
+const std::string& longTableBytes() {
+  static const std::string bytes = "TEXT=" + longName() + "\r\n";
+  return bytes;
+}
+
+void registerLongCell() {
+  registerFigure(
+      "Load 50 MB cell", 1,
+      [](benchmark::State& state) {
+        Window& w = window();
+        plainWrite(w.fileOf(kLongTable), longTableBytes());
+        for (auto _ : state) {
+          state.PauseTiming();
+          w.load(kSmallTable);
+          w.typeTableName(kLongTable);
+          state.ResumeTiming();
+          w.click("Button2");
+          settle();
+        }
+        if (w.gridRows() != 1)
+          die("the long table left " + std::to_string(w.gridRows()) + " rows");
+      },
+      [](benchmark::State& state) {
+        Window& w = window();
+        const std::string file = w.fileOf(kLongTable);
+        plainWrite(file, longTableBytes());
+        for (auto _ : state) {
+          state.PauseTiming();
+          w.load(kLongTable);
+          w.typeTableName(kSmallTable);
+          state.ResumeTiming();
+          w.click("Button2");
+          settle();
+          benchmark::DoNotOptimize(plainParse(plainRead(file), 1));
+        }
+      });
+  // A window of its own for every click: a box that held the name once keeps its memory.
+  const auto firstClick = [](benchmark::State& state, std::string_view table,
+                             std::string_view bytes, bool copyName) {
+    for (auto _ : state) {
+      state.PauseTiming();
+      auto w = std::make_unique<Window>();
+      plainWrite(w->fileOf(table), bytes);
+      w->load(table);
+      state.ResumeTiming();
+      w->clickNameCell(1);
+      settle();
+      if (copyName) {
+        std::string copy = longTableBytes().substr(5, kLongNameBytes);
+        benchmark::DoNotOptimize(copy.data());
+      }
+      state.PauseTiming();
+      w.reset();
+      state.ResumeTiming();
+    }
+  };
+  registerFigure(
+      "Click 50 MB cell", 1,
+      [firstClick](benchmark::State& state) {
+        firstClick(state, kLongTable, longTableBytes(), false);
+      },
+      [firstClick](benchmark::State& state) {
+        firstClick(state, kSmallTable, "TEXT=name\r\n", true);
+      });
+}
+
 void registerCopy() {
   for (int count : kFieldCounts) {
     registerFigure(
@@ -274,6 +356,7 @@ int main(int argc, char** argv) {
   tw::bench::prepareApplication();
   tw::bench::registerCommands();
   tw::bench::registerLoad();
+  tw::bench::registerLongCell();
   tw::bench::registerCopy();
   const int status = tw::bench::runWithFloorReport(argc, argv, tw::bench::Targets{2, 12});
   tw::bench::theWindow().reset();  // before the application goes, and with it its Data folder

@@ -14,8 +14,10 @@ int rememberedRow(const FieldInputs& inputs) {
 void jadvalClick(FieldList& fields, FieldInputs& inputs) {
   const int row = fields.CurrentRow();
   inputs.SetRememberedRowText(std::to_string(row));
-  inputs.SetTypeText(fields.CellText(0, row));
-  inputs.SetNameText(fields.CellText(1, row));
+  // Straight from the entry: a name of megabytes is copied once, into the box.
+  const FieldList::Cells cells = fields.RowCells(row);
+  inputs.SetTypeText(cells.type);
+  inputs.SetNameText(cells.name);
 }
 
 void addExecute(FieldList& fields, FieldInputs& inputs) {

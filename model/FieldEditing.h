@@ -3,6 +3,7 @@
 #include "model/FieldList.h"
 
 #include <string>
+#include <string_view>
 
 namespace tw {
 
@@ -13,9 +14,9 @@ class FieldInputs {
  public:
   virtual ~FieldInputs() = default;
   virtual std::string TypeText() const = 0;
-  virtual void SetTypeText(const std::string& text) = 0;
+  virtual void SetTypeText(std::string_view text) = 0;
   virtual std::string NameText() const = 0;
-  virtual void SetNameText(const std::string& text) = 0;
+  virtual void SetNameText(std::string_view text) = 0;
   virtual void SelectAllOfName() = 0;
   virtual std::string RememberedRowText() const = 0;
   virtual void SetRememberedRowText(const std::string& text) = 0;

@@ -134,13 +134,16 @@ void FieldList::RequestCell(int column, int row) {
 }
 
 const std::string& FieldList::LoadInPlaceEditor() {
-  loadedText_ = CellText(currentColumn_, currentRow_);
-  editedText_ = loadedText_;
-  return editedText_;
+  // Assigned in place, so loading the same long cell again reuses the memory it had.
+  const Cells cells = RowCells(currentRow_);
+  loadedText_.assign(currentColumn_ == 0 ? cells.type : cells.name);
+  edited_ = false;
+  return loadedText_;
 }
 
 void FieldList::EditCellInPlace(std::string_view text) {
   editedText_ = text;
+  edited_ = true;
   if (currentRow_ - 1 >= EntryCount() && !text.empty()) {
     entries_.emplace_back();
     adjustRows();
@@ -154,7 +157,7 @@ void FieldList::EditCellInPlace(std::string_view text) {
 }
 
 bool FieldList::CancelInPlace() {
-  if (editedText_ != loadedText_) {
+  if (edited_ && editedText_ != loadedText_) {
     EditCellInPlace(loadedText_);
     return true;
   }

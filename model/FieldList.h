@@ -49,7 +49,7 @@ class FieldList {
   const std::string& LoadInPlaceEditor();
   void EditCellInPlace(std::string_view text);
   bool CancelInPlace();
-  const std::string& InPlaceText() const { return editedText_; }
+  const std::string& InPlaceText() const { return edited_ ? editedText_ : loadedText_; }
 
   const std::vector<std::string>& EntryLines() const { return entries_; }
   void ReplaceEntries(std::vector<std::string> lines);
@@ -69,7 +69,8 @@ class FieldList {
   int currentColumn_ = 1;
   bool removing_ = false;
   std::string loadedText_;
-  std::string editedText_;
+  std::string editedText_;  // once edited_: a cell may hold megabytes, not copied until edited
+  bool edited_ = false;
   std::function<void()> onClick_;
 };
 

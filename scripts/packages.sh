@@ -1,10 +1,12 @@
 # Sourced by the scripts in this folder: install_missing PACKAGE... installs, through apt, those of
 # the Debian packages that are not installed yet, as root directly or otherwise through sudo.
 
-# What every build of the tree needs.
+# What every build of the tree and its tests need: the JDK and the SQLite JDBC driver for the
+# Java suite; rsvg-convert, the desktop-file and AppStream validators for the install; Xvfb,
+# xdotool, xprop and xsel for the tests on a real X server.
 build_packages=(cmake g++ make qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev
-  fonts-dejavu-core openjdk-17-jdk-headless libxerial-sqlite-jdbc-java librsvg2-bin
-  desktop-file-utils appstream xvfb xdotool x11-utils libsqlite3-dev)
+  fonts-dejavu-core libsqlite3-dev openjdk-17-jdk-headless libxerial-sqlite-jdbc-java
+  librsvg2-bin desktop-file-utils appstream xvfb xdotool x11-utils xsel)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -8,20 +8,23 @@
 
 namespace tw {
 
+FieldBoxes::FieldBoxes(QComboBox* type, QLineEdit* name, QLabel* row)
+    : type_(type->lineEdit()), name_(name), nameBox_(name), row_(row) {}
+
 std::string FieldBoxes::TypeText() const {
-  return fromQt(type_->currentText());
+  return type_.get();
 }
-void FieldBoxes::SetTypeText(const std::string& text) {
-  type_->setEditText(toQt(text));
+void FieldBoxes::SetTypeText(std::string_view text) {
+  type_.set(text);
 }
 std::string FieldBoxes::NameText() const {
-  return fromQt(name_->text());
+  return name_.get();
 }
-void FieldBoxes::SetNameText(const std::string& text) {
-  name_->setText(toQt(text));
+void FieldBoxes::SetNameText(std::string_view text) {
+  name_.set(text);
 }
 void FieldBoxes::SelectAllOfName() {
-  name_->selectAll();
+  nameBox_->selectAll();
 }
 std::string FieldBoxes::RememberedRowText() const {
   return fromQt(row_->text());

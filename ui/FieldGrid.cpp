@@ -1,6 +1,8 @@
 #include "ui/FieldGrid.h"
 
+#include "ui/CellDelegate.h"
 #include "ui/Dialogs.h"
+#include "ui/ShownText.h"
 #include "ui/Text.h"
 
 #include <QFocusEvent>
@@ -59,6 +61,7 @@ FieldGrid::FieldGrid(FieldList& fields, QWidget* parent)
       shownRows_(fields.RowCount() - 1) {
   setObjectName(QStringLiteral("jadval"));
   setModel(model_);
+  setItemDelegate(new CellDelegate(this));
   setSelectionMode(SingleSelection);
   setEditTriggers(NoEditTriggers);
   setTabKeyNavigation(false);
@@ -124,7 +127,15 @@ void FieldGrid::changeEvent(QEvent* event) {
 }
 
 void FieldGrid::loadEditor() {
-  editor_->setText(toQt(fields_.LoadInPlaceEditor()));
+  showInEditor(fields_.LoadInPlaceEditor());
+}
+
+// A text longer than a cell shows is shown as its start, and the editor is then read-only: the
+// list keeps it whole, and a keystroke can no longer put that start in its place. Keys still
+// move through the grid, and Edit changes the entry.
+void FieldGrid::showInEditor(const std::string& text) {
+  editor_->setReadOnly(showsOnlyStart(text));
+  editor_->setText(shownText(text));
   editor_->selectAll();
 }
 
@@ -313,8 +324,7 @@ void FieldGrid::cancelEdit() {
   guarded([&] {
     if (!fields_.CancelInPlace())
       return;
-    editor_->setText(toQt(fields_.InPlaceText()));
-    editor_->selectAll();
+    showInEditor(fields_.InPlaceText());
     text = EditorText::Keep;
   });
   guarded([&] { showList(text); });

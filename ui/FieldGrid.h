@@ -5,6 +5,8 @@
 
 #include <QTableView>
 
+#include <string>
+
 class QLineEdit;
 
 namespace tw {
@@ -45,6 +47,7 @@ class FieldGrid : public QTableView {
   void showList(EditorText text);
   void fitRowsToFont();
   void loadEditor();
+  void showInEditor(const std::string& text);
   void placeEditor();
 
   bool takeGridKey(const QKeyEvent& key);

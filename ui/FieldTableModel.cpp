@@ -1,5 +1,6 @@
 #include "ui/FieldTableModel.h"
 
+#include "ui/ShownText.h"
 #include "ui/Text.h"
 
 namespace tw {
@@ -17,9 +18,15 @@ int FieldTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant FieldTableModel::data(const QModelIndex& index, int role) const {
   // A view that has not yet been told of a removal may still ask for a row that is gone.
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+  if ((role != Qt::DisplayRole && role != kShowsOnlyStartRole) || !index.isValid() ||
+      index.row() >= rowCount()) {
     return {};
-  return toQt(fields_.CellText(index.column(), index.row() + 1));
+  }
+  const FieldList::Cells cells = fields_.RowCells(index.row() + 1);
+  const std::string_view cell = index.column() == 0 ? cells.type : cells.name;
+  if (role == kShowsOnlyStartRole)
+    return showsOnlyStart(cell);
+  return shownText(cell);
 }
 
 QVariant FieldTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

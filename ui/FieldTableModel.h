@@ -8,11 +8,15 @@ namespace tw {
 
 // The field list as Qt's item views see it: model row r is grid row r + 1, the title row is the
 // horizontal header. It copies nothing: every read goes to the list, so the view asks only for
-// the cells it draws. The list raises no signals; whoever changed it announces the change here.
+// the cells it draws, and a cell gives only the part of its text that can be seen (shownText).
+// The list raises no signals; whoever changed it announces the change here.
 class FieldTableModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
+  // Beside the cell's text: whether it shows only the start of it (a bool).
+  static constexpr int kShowsOnlyStartRole = Qt::UserRole;
+
   explicit FieldTableModel(FieldList& fields, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;

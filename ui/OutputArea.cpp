@@ -1,5 +1,6 @@
 #include "ui/OutputArea.h"
 
+#include "ui/SafePasteEdit.h"
 #include "ui/Text.h"
 
 #include <QFont>
@@ -13,7 +14,7 @@
 namespace tw {
 
 QPlainTextEdit* makeOutputArea(const char* name, QWidget* page) {
-  auto* area = new QPlainTextEdit(page);
+  auto* area = new SafePasteEdit(page);
   area->setObjectName(QString::fromLatin1(name));
   QFont font(QStringLiteral("Sans Serif"));
   font.setPixelSize(16);

@@ -8,8 +8,8 @@ class QWidget;
 
 namespace tw {
 
-// An output page's text area: wraps long lines, shows no scroll bars, stays editable, and
-// passes Tab on to the next control.
+// An output page's text area: wraps long lines, shows no scroll bars, stays editable, pastes
+// plain text only, whatever the clipboard holds, and passes Tab on to the next control.
 QPlainTextEdit* makeOutputArea(const char* name, QWidget* page);
 
 // Adds the lines, each followed by its line end, at the end of the area's text in one step.

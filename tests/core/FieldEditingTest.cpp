@@ -22,9 +22,9 @@ struct PlainInputs : FieldInputs {
   std::string remembered = "0";
 
   std::string TypeText() const override { return type; }
-  void SetTypeText(const std::string& text) override { type = text; }
+  void SetTypeText(std::string_view text) override { type = text; }
   std::string NameText() const override { return name; }
-  void SetNameText(const std::string& text) override {
+  void SetNameText(std::string_view text) override {
     name = text;
     nameSelected = false;
   }

@@ -1,0 +1,72 @@
+#include "ui/SafePasteEdit.h"
+
+#include "ui/SafePaste.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include <memory>
+
+namespace tw {
+
+SafePasteEdit::SafePasteEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void SafePasteEdit::pasteFrom(QClipboard::Mode mode) {
+  if (isReadOnly())
+    return;
+  const QString text = pastableText(mode);
+  if (!text.isEmpty())
+    insertPlainText(text);
+}
+
+// As the text control does: Ctrl+Shift+Insert pastes the selection where there is one.
+void SafePasteEdit::keyPressEvent(QKeyEvent* event) {
+  if (!event->matches(QKeySequence::Paste)) {
+    QPlainTextEdit::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  const bool selection = event->key() == Qt::Key_Insert &&
+                         event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                         QGuiApplication::clipboard()->supportsSelection();
+  pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+}
+
+// The middle button pastes the selection where the button was released, as the text control does.
+void SafePasteEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::MiddleButton) {
+    QPlainTextEdit::mouseReleaseEvent(event);
+    return;
+  }
+  event->accept();
+  if (isReadOnly() || !QGuiApplication::clipboard()->supportsSelection())
+    return;
+  setTextCursor(cursorForPosition(event->position().toPoint()));
+  pasteFrom(QClipboard::Selection);
+}
+
+// The standard menu, whose Paste is offered only for text there is and runs pasteFrom.
+void SafePasteEdit::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+  if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    paste->disconnect();
+    paste->setEnabled(!isReadOnly() && !pastableText(QClipboard::Clipboard).isEmpty());
+    connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+  }
+  menu->exec(event->globalPos());
+}
+
+bool SafePasteEdit::canInsertFromMimeData(const QMimeData* source) const {
+  return source != nullptr && source->hasText();
+}
+
+void SafePasteEdit::insertFromMimeData(const QMimeData* source) {
+  if (source != nullptr && source->hasText())
+    insertPlainText(source->text());
+}
+
+}  // namespace tw

@@ -1,0 +1,24 @@
+#include "ui/ShownText.h"
+
+#include "ui/Text.h"
+
+namespace tw {
+
+namespace {
+
+bool continuesCharacter(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+QString shownText(std::string_view text) {
+  if (!showsOnlyStart(text))
+    return toQt(text);
+  // A character takes at most four bytes; bytes that are no UTF-8 show one by one anyway.
+  std::size_t end = kShownBytes;
+  for (int back = 0; back < 3 && continuesCharacter(text[end]); ++back) --end;
+  return toQt(text.substr(0, end)) + QChar(0x2026);
+}
+
+}  // namespace tw
