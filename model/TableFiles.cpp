@@ -1,7 +1,7 @@
 #include "model/TableFiles.h"
 
-#include "text/TextForms.h"
 #include "model/Failure.h"
+#include "text/TextForms.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -60,15 +60,6 @@ bool isFolder(const std::string& path) {
 bool isRegularFile(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// A separator would lead the file out of the Data folder, and the system would cut the path
-// short at a NUL byte.
-void checkTableName(std::string_view tableName) {
-  constexpr std::string_view kUnsafe("/\\\0", 3);
-  if (trim(tableName).find_first_of(kUnsafe) != std::string::npos) {
-    throw Failure(R"(Table name may not contain a path separator ("/" or "\"))");
-  }
 }
 
 // A replaced table file keeps its permissions; a new one gets those of any newly created file.
@@ -172,6 +163,15 @@ std::string readWholeFile(const std::string& file) {
 
 }  // namespace
 
+// A separator would lead the file out of the Data folder, and the system would cut the path
+// short at a NUL byte.
+void checkTableName(std::string_view tableName) {
+  constexpr std::string_view kUnsafe("/\\\0", 3);
+  if (trim(tableName).find_first_of(kUnsafe) != std::string::npos) {
+    throw Failure(R"(Table name may not contain a path separator ("/" or "\"))");
+  }
+}
+
 std::string dataFolder(std::string_view executablePath) {
   const auto slash = executablePath.rfind('/');
   const auto kept = slash == std::string_view::npos ? 0 : slash + 1;
@@ -235,7 +235,11 @@ void loadTable(std::string_view executablePath, std::string_view tableName, Fiel
   const std::string file = tableFile(folder, tableName);
   if (!isRegularFile(file))
     return;
-  fields.ReplaceEntries(readTableFileText(readWholeFile(file)));
+  fields.ReplaceEntries(readTableFile(file));
+}
+
+std::vector<std::string> readTableFile(const std::string& path) {
+  return readTableFileText(readWholeFile(path));
 }
 
 }  // namespace tw

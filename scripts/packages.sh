@@ -2,7 +2,7 @@
 # the Debian packages that are not installed yet, as root directly or otherwise through sudo.
 
 # What every build of the tree needs.
-build_packages=(cmake g++ make qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev
+build_packages=(cmake g++ make qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev libsqlite3-dev
   fonts-dejavu-core)
 
 as_root() {
