@@ -23,6 +23,43 @@ void reserveLines(Lines& out, const FieldList& fields, std::span<const TextShape
   out.reserve(out.size() + lineCount, out.text().size() + bytes);
 }
 
+namespace {
+
+bool isNamedId(std::string_view name) {
+  return name.size() == 2 && upperByte(name[0]) == 'I' && upperByte(name[1]) == 'D';
+}
+
+bool isIntegerPrimaryKey(std::string_view type) {
+  return type == "INTEGER PRIMARY KEY" || type == "INTEGER PRIMARY KEY AUTOINCREMENT";
+}
+
+KeyField keyOf(const FieldList::Cells& cells) {
+  return {upper(cells.name), javaTypeWord(cells.type)};
+}
+
+}  // namespace
+
+KeyField rowIdKey(const FieldList& fields) {
+  int primaryKeyRow = 0;
+  int primaryKeys = 0;
+  for (int r = 1; r <= fieldRowCount(fields); ++r) {
+    const FieldList::Cells cells = fields.RowCells(r);
+    if (isNamedId(cells.name))
+      return keyOf(cells);
+    if (isIntegerPrimaryKey(cells.type)) {
+      primaryKeyRow = r;
+      ++primaryKeys;
+    }
+  }
+  if (primaryKeys == 1)
+    return keyOf(fields.RowCells(primaryKeyRow));
+  return {"ID", {}};
+}
+
+KeyField firstFieldKey(const FieldList& fields) {
+  return keyOf(fields.RowCells(1));
+}
+
 void addValueLines(Lines& out, const TableNames& names, const FieldList& fields) {
   const auto& [klass, object, table] = names;
   for (int r = 1; r <= fieldRowCount(fields); ++r) {

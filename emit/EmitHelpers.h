@@ -41,6 +41,27 @@ inline void reserveLines(Lines& out, const FieldList& fields, const TextShape& s
   reserveLines(out, fields, std::span(&shape, 1));
 }
 
+// The key of a method's where clause: the field's name as the getter and the constant name it,
+// and its Java type word.
+struct KeyField {
+  std::string field;          // upper(name(r))
+  std::string_view javaType;  // Sql2Android(type(r)); empty when no field row is the key
+};
+
+// The key that insert sets from the new row id and delete removes by: the field named id, or
+// where there is none the table's one INTEGER PRIMARY KEY, which SQLite makes the row id. With
+// neither it is still ID, though no field is called so.
+KeyField rowIdKey(const FieldList& fields);
+
+// The key of update: the first field row.
+KeyField firstFieldKey(const FieldList& fields);
+
+// A key held as text goes to SQLite as a bound argument: written into the where clause, its value
+// would read as SQL.
+inline bool isTextKey(const KeyField& key) {
+  return key.javaType == "String";
+}
+
 // The value lines of the insert and update methods, one per field row.
 void addValueLines(Lines& out, const TableNames& names, const FieldList& fields);
 

@@ -4,6 +4,16 @@
 
 namespace tw {
 
+namespace {
+
+// The parameters of the parcel constructor and of writeToParcel: a field of the same name is
+// hidden there unless it is named as this.name.
+bool isParcelParameter(std::string_view member) {
+  return member == "in" || member == "dest" || member == "flags";
+}
+
+}  // namespace
+
 Lines modelClassLines(std::string_view tableName, const FieldList& fields) {
   const std::string klass = FirstCapWord(trim(tableName));
   const int rows = fieldRowCount(fields);
@@ -37,7 +47,12 @@ Lines modelClassLines(std::string_view tableName, const FieldList& fields) {
   out.add("public ", klass, "( Parcel in){");
   for (int r = 1; r <= rows; ++r) {
     const auto [type, name] = fields.RowCells(r);
-    out.add(lower(name), " = in.read", trim(javaTypeWord(type)), "();");
+    const std::string member = lower(name);
+    const std::string javaType = trim(javaTypeWord(type));
+    if (isParcelParameter(member))
+      out.add("this.", member, " = in.read", javaType, "();");
+    else
+      out.add(member, " = in.read", javaType, "();");
   }
   out.add("}");
   out.add("@Override");
@@ -48,7 +63,12 @@ Lines modelClassLines(std::string_view tableName, const FieldList& fields) {
   out.add("public void writeToParcel(Parcel dest, int flags){");
   for (int r = 1; r <= rows; ++r) {
     const auto [type, name] = fields.RowCells(r);
-    out.add("dest.write", trim(javaTypeWord(type)), "(", lower(name), ");");
+    const std::string member = lower(name);
+    const std::string javaType = trim(javaTypeWord(type));
+    if (isParcelParameter(member))
+      out.add("dest.write", javaType, "(this.", member, ");");
+    else
+      out.add("dest.write", javaType, "(", member, ");");
   }
   out.add("}");
   out.add("public static final Parcelable.Creator<", klass, "> CREATOR = ");

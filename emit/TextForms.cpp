@@ -12,7 +12,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kJavaType
     {"INTEGER PRIMARY KEY", "Long"},
     {"INTEGER PRIMARY KEY AUTOINCREMENT", "Long"},
     {"INTEGER", "Long"},
-    {"REAL", "Real"},
+    {"REAL", "Double"},
     {"BLOB", "String"},
     {"TEXT", "String"},
     {"NULL", "String"},

@@ -2,8 +2,8 @@
 # the Debian packages that are not installed yet, as root directly or otherwise through sudo.
 
 # What every build of the tree needs.
-build_packages=(cmake g++ make qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev libsqlite3-dev
-  fonts-dejavu-core)
+build_packages=(cmake g++ make qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev
+  fonts-dejavu-core openjdk-17-jdk-headless libxerial-sqlite-jdbc-java libsqlite3-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

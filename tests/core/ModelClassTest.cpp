@@ -18,7 +18,7 @@ const LineList kPersonModel = {
     "public class Person implements Parcelable {",
     "private Long id;",
     "private String name;",
-    "private Real price;",
+    "private Double price;",
     "public Long getID() {",
     "return id;",
     "}",
@@ -31,10 +31,10 @@ const LineList kPersonModel = {
     "public void setNAME(String name) {",
     "this.name = name;",
     "}",
-    "public Real getPRICE() {",
+    "public Double getPRICE() {",
     "return price;",
     "}",
-    "public void setPRICE(Real price) {",
+    "public void setPRICE(Double price) {",
     "this.price = price;",
     "}",
     "@Override",
@@ -46,7 +46,7 @@ const LineList kPersonModel = {
     "public Person( Parcel in){",
     "id = in.readLong();",
     "name = in.readString();",
-    "price = in.readReal();",
+    "price = in.readDouble();",
     "}",
     "@Override",
     "public int describeContents(){",
@@ -56,7 +56,7 @@ const LineList kPersonModel = {
     "public void writeToParcel(Parcel dest, int flags){",
     "dest.writeLong(id);",
     "dest.writeString(name);",
-    "dest.writeReal(price);",
+    "dest.writeDouble(price);",
     "}",
     "public static final Parcelable.Creator<Person> CREATOR = ",
     " new Parcelable.Creator<Person>(){",
@@ -154,6 +154,30 @@ TEST(ModelClass, UsesEachRowsOwnFormOfTheTypeAndName) {
   }
   EXPECT_EQ(modelClassLines("person", FieldList()).list(),
             modelClassLines("person", fieldsOf({})).list());
+}
+
+TEST(ModelClass, NamesAFieldThatAParcelParameterWouldHideAsThisName) {
+  struct Case {
+    const char* entry;
+    LineList parcelLines;  // lines 18 and 26: the parcel constructor's and writeToParcel's
+  };
+  const Case cases[] = {
+      {"INTEGER=flags", {"this.flags = in.readLong();", "dest.writeLong(this.flags);"}},
+      {"TEXT=in", {"this.in = in.readString();", "dest.writeString(this.in);"}},
+      {"REAL=dest", {"this.dest = in.readDouble();", "dest.writeDouble(this.dest);"}},
+      {"INTEGER=Flags", {"this.flags = in.readLong();", "dest.writeLong(this.flags);"}},
+      {"TEXT=source", {"source = in.readString();", "dest.writeString(source);"}},
+      {"TEXT=index", {"index = in.readString();", "dest.writeString(index);"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    const Lines out = modelClassLines("person", fieldsOf({c.entry}));
+    ASSERT_EQ(out.size(), 39u);
+    EXPECT_EQ(linesAt(out, {18, 26}), c.parcelLines);
+  }
+  // Only those two lines change: the member, getter and setter read as for any other name.
+  EXPECT_EQ(linesAt(modelClassLines("person", fieldsOf({"INTEGER=flags"})), {4, 6, 9}),
+            (LineList{"private Long flags;", "return flags;", "this.flags = flags;"}));
 }
 
 TEST(ModelClass, CapitalisesTheClassNameInEveryRowThatNamesIt) {

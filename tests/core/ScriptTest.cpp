@@ -55,7 +55,7 @@ const LineList kFind = {
     "cursor.moveToFirst();",
     "person.setID(cursor.getLong(cursor.getColumnIndex(OpenHelper.PERSON_ID)));",
     "person.setNAME(cursor.getString(cursor.getColumnIndex(OpenHelper.PERSON_NAME)));",
-    "person.setPRICE(cursor.getReal(cursor.getColumnIndex(OpenHelper.PERSON_PRICE)));",
+    "person.setPRICE(cursor.getDouble(cursor.getColumnIndex(OpenHelper.PERSON_PRICE)));",
     "return person;",
     "} else return null;",
     "}",
@@ -71,7 +71,7 @@ const LineList kFindAll = {
     "Person person = new Person();",
     "person.setID(cursor.getLong(cursor.getColumnIndex(OpenHelper.PERSON_ID)));",
     "person.setNAME(cursor.getString(cursor.getColumnIndex(OpenHelper.PERSON_NAME)));",
-    "person.setPRICE(cursor.getReal(cursor.getColumnIndex(OpenHelper.PERSON_PRICE)));",
+    "person.setPRICE(cursor.getDouble(cursor.getColumnIndex(OpenHelper.PERSON_PRICE)));",
     "persons.add(person);",
     "}",
     "}",
@@ -148,7 +148,7 @@ TEST(DataAccessMethods, FollowTheTableNameAndFieldRows) {
            "return person;",
            "}",
        }},
-      {"update keys on the first field",
+      {"update keys on the first field, and binds it when it is text",
        updateMethodLines,
        "person",
        {"TEXT=name", "INTEGER PRIMARY KEY=id"},
@@ -157,8 +157,9 @@ TEST(DataAccessMethods, FollowTheTableNameAndFieldRows) {
            "ContentValues values = new ContentValues();",
            "values.put(OpenHelper.PERSON_NAME, person.getNAME());",
            "values.put(OpenHelper.PERSON_ID, person.getID());",
-           "String where = OpenHelper.PERSON_NAME +\"=\"+ person.getNAME();",
-           "int result = database.update(OpenHelper.TABLE_PERSON, values, where, null);",
+           "String where = OpenHelper.PERSON_NAME + \"=?\";",
+           "int result = database.update(OpenHelper.TABLE_PERSON, values, where, new String[]{ "
+           "person.getNAME() });",
            "return result;",
            "}",
        }},
@@ -175,7 +176,7 @@ TEST(DataAccessMethods, FollowTheTableNameAndFieldRows) {
            "return result;",
            "}",
        }},
-      {"delete keys on ID whatever the fields",
+      {"delete keys on ID when no field is id nor the one key",
        deleteMethodLines,
        "person",
        {"TEXT=name"},
@@ -229,6 +230,103 @@ TEST(DataAccessMethods, FollowTheTableNameAndFieldRows) {
            "}",
        }},
   });
+}
+
+// Lines counted from the end of a method: the last `count` of them.
+LineList lastLines(const Lines& out, std::size_t count) {
+  const LineList all = out.list();
+  return LineList(all.end() - count, all.end());
+}
+
+TEST(DataAccessMethods, InsertAndDeleteUseTheFieldNamedIdOrElseTheOneIntegerPrimaryKey) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> entries;
+    LineList insertEnd;    // the lines after the insert call
+    LineList deleteWhere;  // the where line and the delete call
+  };
+  const Case cases[] = {
+      {"Android's _id",
+       {"INTEGER PRIMARY KEY AUTOINCREMENT=_id", "TEXT=title"},
+       {"person.set_ID(insertId);", "return person;", "}"},
+       {"String where = OpenHelper.PERSON__ID +\"=\"+ person.get_ID();",
+        "int result = database.delete(OpenHelper.TABLE_PERSON, where, null);"}},
+      {"a key after other fields",
+       {"TEXT=name", "INTEGER PRIMARY KEY=uid"},
+       {"person.setUID(insertId);", "return person;", "}"},
+       {"String where = OpenHelper.PERSON_UID +\"=\"+ person.getUID();",
+        "int result = database.delete(OpenHelper.TABLE_PERSON, where, null);"}},
+      {"a field named Id, in any case, comes before the key",
+       {"INTEGER PRIMARY KEY=rowKey", "INTEGER=Id"},
+       {"person.setID(insertId);", "return person;", "}"},
+       {"String where = OpenHelper.PERSON_ID +\"=\"+ person.getID();",
+        "int result = database.delete(OpenHelper.TABLE_PERSON, where, null);"}},
+      {"two integer primary keys: neither is taken",
+       {"INTEGER PRIMARY KEY=a", "INTEGER PRIMARY KEY=b"},
+       {"person.setID(insertId);", "return person;", "}"},
+       {"String where = OpenHelper.PERSON_ID +\"=\"+ person.getID();",
+        "int result = database.delete(OpenHelper.TABLE_PERSON, where, null);"}},
+      {"a key type typed otherwise than the type box gives it is not taken",
+       {"integer primary key=uid"},
+       {"person.setID(insertId);", "return person;", "}"},
+       {"String where = OpenHelper.PERSON_ID +\"=\"+ person.getID();",
+        "int result = database.delete(OpenHelper.TABLE_PERSON, where, null);"}},
+      {"a text id is bound, and keeps its own value on insert",
+       {"TEXT=id", "TEXT=label"},
+       {"return person;", "}"},
+       {"String where = OpenHelper.PERSON_ID + \"=?\";",
+        "int result = database.delete(OpenHelper.TABLE_PERSON, where, new String[]{ "
+        "person.getID() });"}},
+      {"a real id keeps its own value on insert",
+       {"REAL=id"},
+       {"return person;", "}"},
+       {"String where = OpenHelper.PERSON_ID +\"=\"+ person.getID();",
+        "int result = database.delete(OpenHelper.TABLE_PERSON, where, null);"}},
+      {"an integer id that is no key still takes the row id",
+       {"INTEGER=id", "TEXT=name"},
+       {"person.setID(insertId);", "return person;", "}"},
+       {"String where = OpenHelper.PERSON_ID +\"=\"+ person.getID();",
+        "int result = database.delete(OpenHelper.TABLE_PERSON, where, null);"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FieldList fields = fieldsOf(c.entries);
+    EXPECT_EQ(lastLines(insertMethodLines("person", fields), c.insertEnd.size()), c.insertEnd);
+    const LineList remove = deleteMethodLines("person", fields).list();
+    ASSERT_EQ(remove.size(), 5u);
+    EXPECT_EQ(LineList(remove.begin() + 1, remove.begin() + 3), c.deleteWhere);
+  }
+}
+
+TEST(DataAccessMethods, UpdateBindsAKeyHeldAsText) {
+  struct Case {
+    const char* keyType;
+    LineList where;  // the where line and the update call
+  };
+  const LineList bound = {
+      "String where = OpenHelper.PERSON_CODE + \"=?\";",
+      "int result = database.update(OpenHelper.TABLE_PERSON, values, where, new String[]{ "
+      "person.getCODE() });",
+  };
+  const LineList concatenated = {
+      "String where = OpenHelper.PERSON_CODE +\"=\"+ person.getCODE();",
+      "int result = database.update(OpenHelper.TABLE_PERSON, values, where, null);",
+  };
+  const Case cases[] = {
+      {"TEXT", bound},
+      {"BLOB", bound},
+      {"NULL", bound},
+      {"INTEGER", concatenated},
+      {"INTEGER PRIMARY KEY", concatenated},
+      {"REAL", concatenated},
+      {"VARCHAR(20)", concatenated},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keyType);
+    const Lines out =
+        updateMethodLines("person", fieldsOf({std::string(c.keyType) + "=code", "TEXT=x"}));
+    EXPECT_EQ(lastLines(out, 4), (LineList{c.where[0], c.where[1], "return result;", "}"}));
+  }
 }
 
 LineList joined(std::initializer_list<const LineList*> methods) {

@@ -66,7 +66,7 @@ TEST(TextForms, Sql2AndroidMapsTheSevenTypesExactly) {
                               {"key", "INTEGER PRIMARY KEY", "Long"},
                               {"auto key", "INTEGER PRIMARY KEY AUTOINCREMENT", "Long"},
                               {"integer", "INTEGER", "Long"},
-                              {"real", "REAL", "Real"},
+                              {"real", "REAL", "Double"},
                               {"blob", "BLOB", "String"},
                               {"text", "TEXT", "String"},
                               {"null", "NULL", "String"},

@@ -1,0 +1,10 @@
+package android.database;
+
+/** Test double of android.database.SQLException, unchecked as on Android. */
+public class SQLException extends RuntimeException {
+  public SQLException() {}
+
+  public SQLException(String error) { super(error); }
+
+  public SQLException(String error, Throwable cause) { super(error, cause); }
+}
