@@ -1,5 +1,6 @@
 #include "project/TableAdaptation.h"
 
+#include "emit/EmitHelpers.h"
 #include "emit/TextForms.h"
 #include "project/JavaNames.h"
 #include "project/SqliteProbe.h"
@@ -23,10 +24,6 @@ constexpr std::array<std::string_view, 17> kTakenClassNames = {
 // would clash with them.
 constexpr std::array<std::string_view, 5> kTakenObjectNames = {"cursor", "database", "result",
                                                                "values", "where"};
-
-// The model class's parameters, which a member of the same name would hide in the Parcel
-// constructor and in writeToParcel.
-constexpr std::array<std::string_view, 3> kTakenMemberNames = {"in", "dest", "flags"};
 
 template <std::size_t N>
 bool among(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -144,7 +141,7 @@ std::optional<AdaptedTable> adaptTable(const SourceTable& source, std::vector<Fi
     if (name != cells.name)
       adapted(r, "blanks around the field name " + quoted(cells.name) + " are dropped");
     std::string javaName = javaNameOf(name);
-    if (isJavaKeyword(lower(javaName)) || among(kTakenMemberNames, lower(javaName)))
+    if (isJavaKeyword(lower(javaName)))
       javaName += "_";
     if (javaName != name)
       adapted(r, "field name " + quoted(name) + " is written " + quoted(javaName) + " in Java");
@@ -174,23 +171,20 @@ std::optional<AdaptedTable> adaptTable(const SourceTable& source, std::vector<Fi
   if (auto failure = SqliteProbe().tryCreate(adaptedCreateStatement(table)))
     return leaveOut(0, "SQLite refuses its CREATE statement: " + *failure);
 
-  // insert sets the key and delete reads it through setID and getID, which only a field named
-  // id declares; update keys on the first field, joined into its where clause as a number.
-  const FieldList& javaFields = table.javaFields;
-  bool idIsNumber = false;
-  for (int r = 1; r < javaFields.RowCount(); ++r) {
-    const FieldList::Cells cells = javaFields.RowCells(r);
-    if (upper(cells.name) == "ID")
-      idIsNumber = Sql2Android(cells.type) == "Long";
-  }
-  const std::string firstType = Sql2Android(javaFields.RowCells(1).type);
-  table.methods = {idIsNumber, firstType == "Long" || firstType == "Double", idIsNumber, true,
-                   true};
-  if (!idIsNumber)
-    adapted(0, "no integer field named id, so the insert and delete methods are left out");
-  if (!table.methods.update)
+  // insert sets the key from the new row id and delete removes by it, so both need a key the
+  // emitters can find; update keys on the first field, which must then be that same key, or it
+  // would change every row that shares the first field's value.
+  const KeyField key = rowIdKey(table.javaFields);
+  const bool hasKey = !key.javaType.empty();
+  const bool updatesByKey = hasKey && firstFieldKey(table.javaFields).field == key.field;
+  table.methods = {hasKey, updatesByKey, hasKey, true, true};
+  if (!hasKey)
+    adapted(0,
+            "no field named id and no single INTEGER PRIMARY KEY, so the insert and delete "
+            "methods are left out");
+  if (hasKey && !updatesByKey)
     adapted(1,
-            "the first field, on which update keys, is not a number, so the update method is "
+            "the first field, on which update keys, is not the key, so the update method is "
             "left out");
   return table;
 }

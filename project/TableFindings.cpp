@@ -1,5 +1,6 @@
 #include "project/TableFindings.h"
 
+#include "emit/EmitHelpers.h"
 #include "emit/TextForms.h"
 #include "model/FieldList.h"
 #include "project/JavaNames.h"
@@ -137,8 +138,16 @@ std::vector<Finding> tableFindings(std::string_view tableName,
       firstKeyLine = r;
     }
   }
-  if (!hasId)
-    findings.error(0, "no field named id: the insert and delete methods call setID and getID");
+  if (!hasId) {
+    const KeyField key = rowIdKey(fields);
+    if (key.javaType.empty())
+      findings.error(0,
+                     "no field named id and no single INTEGER PRIMARY KEY: the insert and "
+                     "delete methods call setID and getID");
+    else
+      findings.warning(0, "no field named id: the insert and delete methods key on " +
+                              quoted(key.field) + ", the INTEGER PRIMARY KEY");
+  }
   // Whatever else SQLite refuses in the whole statement, as a last resort.
   if (!findings.anyError()) {
     if (auto failure = probe.tryCreate(createStatement(tableName, fields)))
