@@ -51,9 +51,10 @@ bool WindowShortcuts::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QAction* WindowShortcuts::actionFor(const QKeyEvent& key) const {
-  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+  const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+  if (held != Qt::ControlModifier && held != (Qt::ControlModifier | Qt::ShiftModifier))
     return nullptr;
-  const QKeySequence pressed(QKeyCombination(Qt::ControlModifier, Qt::Key(key.key())));
+  const QKeySequence pressed(QKeyCombination(held, Qt::Key(key.key())));
   for (QAction* action : actions_) {
     if (action->shortcut() == pressed)
       return action;

@@ -4,6 +4,7 @@
 #include "emit/TextForms.h"
 #include "model/FieldEditing.h"
 #include "model/TableFiles.h"
+#include "schema/SchemaImport.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldGrid.h"
 #include "ui/OutputArea.h"
@@ -131,6 +132,12 @@ void TForm1::deleteExecute() {
 
 void TForm1::openExecute() {
   changeFields([this] { loadTable(fromQt(executablePath_), tableName(), fields_); });
+}
+
+// An import names the table and replaces the field list as a load does.
+void TForm1::importTable(const ImportedTable& table) {
+  txtTableName->setText(toQt(table.name));
+  changeFields([&] { fields_.ReplaceEntries(table.entries); });
 }
 
 void TForm1::saveExecute() {

@@ -26,6 +26,7 @@ class QTabWidget;
 namespace tw {
 
 class FieldGrid;
+struct ImportedTable;
 
 // The program's one window. It owns every control and with them all the state there is: the
 // table name, the field inputs, the field list behind the grid, the remembered row, the checks
@@ -81,6 +82,7 @@ class TForm1 : public QWidget {
   void selectPage(int index);
   void showCommand(int page, QPlainTextEdit* area, Emitter emitter);
   void appendToScript(Emitter emitter);
+  void importTable(const ImportedTable& table);
   template <class Change>
   void changeFields(Change&& change);
 

@@ -8,6 +8,7 @@
 #include "ui/Dialogs.h"
 #include "ui/DroppedInput.h"
 #include "ui/FieldGrid.h"
+#include "ui/ImportCommands.h"
 #include "ui/OutputArea.h"
 #include "ui/TypeCompletion.h"
 #include "ui/WindowShortcuts.h"
@@ -102,6 +103,7 @@ TForm1::TForm1(QString executablePath, QWidget* parent)
   buildPages();
   buildActions();
   setTabOrder();
+  new ImportCommands(this, jadval, [this](const ImportedTable& table) { importTable(table); });
 
   fieldBoxes_ = std::make_unique<FieldBoxes>(cboType, txtName, lblRow);
   fields_.SetOnClick([this] { jadvalClick(); });

@@ -55,7 +55,7 @@ class MainWindowTest : public QObject {
   void showsTextsItemsAndFonts();
   void tabMovesThroughTheControls_data();
   void tabMovesThroughTheControls();
-  void onlyTheFieldButtonsShowTooltips();
+  void onlyTheFieldButtonsAndTheGridShowTooltips();
   void widerAndTallerWindowGrowsThePages();
   void draggingTheSplitterWidensThePanel();
   void typicalUseFromNamingToSaving();
@@ -249,16 +249,19 @@ void MainWindowTest::tabMovesThroughTheControls() {
   QCOMPARE(visited, expected);
 }
 
-void MainWindowTest::onlyTheFieldButtonsShowTooltips() {
+void MainWindowTest::onlyTheFieldButtonsAndTheGridShowTooltips() {
   WindowUnderTest window;
   const std::pair<const char*, const char*> tooltips[] = {{"btnSave", "Ctrl+A (Ctrl+A)"},
                                                           {"btnEsit", "Ctrl+e (Ctrl+E)"},
                                                           {"btnDelete", "Del (Ctrl+Del)"}};
   for (const auto& [button, tooltip] : tooltips)
     QCOMPARE(window.find<QWidget>(button)->toolTip(), QString::fromLatin1(tooltip));
+  // The grid names the import commands, which have no button of their own.
+  const QString grid = window.find<QWidget>("jadval")->toolTip();
+  QVERIFY2(grid.contains("Ctrl+I ") && grid.contains("Ctrl+Shift+I "), qPrintable(grid));
   for (const QWidget* widget : window.form->findChildren<QWidget*>()) {
     const QString name = widget->objectName();
-    if (name != "btnSave" && name != "btnEsit" && name != "btnDelete")
+    if (name != "btnSave" && name != "btnEsit" && name != "btnDelete" && name != "jadval")
       QVERIFY2(widget->toolTip().isEmpty(), qPrintable(name + " shows " + widget->toolTip()));
   }
   auto* pager = window.find<QTabWidget>("pager");

@@ -1,0 +1,163 @@
+#include "model/Failure.h"
+#include "schema/SchemaImport.h"
+#include "schema/SchemaReader.h"
+#include "schema/Sqlite.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace tw {
+namespace {
+
+constexpr std::string_view kDatabaseHeader("SQLite format 3\0", 16);
+constexpr std::size_t kHeaderSize = 100;
+// SQL text files beyond this are refused before they are read; importSqlText has the same bound.
+constexpr off_t kLongestSqlFile = 8 << 20;
+// How long an import waits for a writer that holds the database locked.
+constexpr int kBusyMilliseconds = 1000;
+
+std::string quoted(const std::string& path) {
+  return "\"" + path + "\"";
+}
+
+[[noreturn]] void failWithErrno(const std::string& path) {
+  throw Failure("Cannot import " + quoted(path) + ": " + std::strerror(errno));
+}
+
+// An open descriptor of a regular file, read without waiting: a FIFO or a device is refused
+// before anything blocks on it.
+class RegularFile {
+ public:
+  explicit RegularFile(const std::string& path) : path_(path) {
+    descriptor_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor_ < 0)
+      failWithErrno(path);
+    struct stat info {};
+    if (::fstat(descriptor_, &info) != 0)
+      failWithErrno(path);
+    if (!S_ISREG(info.st_mode))
+      throw Failure("Cannot import " + quoted(path) + ": it is not a regular file");
+    size_ = info.st_size;
+  }
+  ~RegularFile() { ::close(descriptor_); }
+  RegularFile(const RegularFile&) = delete;
+  RegularFile& operator=(const RegularFile&) = delete;
+
+  off_t size() const { return size_; }
+
+  // Up to `count` bytes from the start.
+  std::string read(std::size_t count) const {
+    std::string bytes(count, '\0');
+    std::size_t done = 0;
+    while (done < count) {
+      const ssize_t got = ::pread(descriptor_, bytes.data() + done, count - done, done);
+      if (got < 0 && errno == EINTR)
+        continue;
+      if (got < 0)
+        failWithErrno(path_);
+      if (got == 0)
+        break;
+      done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    return bytes;
+  }
+
+ private:
+  std::string path_;
+  int descriptor_ = -1;
+  off_t size_ = 0;
+};
+
+bool exists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+// The file as an SQLite URI, every byte but the unreserved ones and "/" percent-encoded.
+std::string uriPath(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file://";
+  for (const unsigned char c : std::filesystem::absolute(path).string()) {
+    if (std::isalnum(c) || std::strchr("/-._~", c))
+      uri += static_cast<char>(c);
+    else
+      uri += {'%', kHex[c >> 4], kHex[c & 15]};
+  }
+  return uri;
+}
+
+// Read-only, and nothing made beside the file: a database in WAL mode needs its -wal and -shm
+// files, which SQLite would create for a reader when they are missing. Without them every page
+// is in the file itself and no connection has it open, so it is read as immutable (no locks, no
+// index of the log); with both present it is read through them, as every other reader does.
+std::string openingUri(const std::string& path, std::string_view header) {
+  std::string uri = uriPath(path) + "?mode=ro";
+  const bool walMode = header[18] == 2 || header[19] == 2;
+  if (!walMode)
+    return uri;
+  const bool log = exists(path + "-wal");
+  const bool index = exists(path + "-shm");
+  if (log != index)
+    throw Failure(std::string("its write-ahead log is incomplete (") + (log ? "-shm" : "-wal") +
+                  " file missing); open the database once with SQLite to recover it");
+  return log ? uri : uri + "&immutable=1";
+}
+
+}  // namespace
+
+ImportedSchema importDatabaseFile(const std::string& path) {
+  std::string header;
+  {
+    const RegularFile file(path);
+    if (file.size() == 0)
+      throw Failure("Cannot import " + quoted(path) + ": the file is empty");
+    header = file.read(kHeaderSize);
+  }
+  if (header.size() < kHeaderSize || !header.starts_with(kDatabaseHeader))
+    throw Failure("Cannot import " + quoted(path) + ": it is not an SQLite database");
+  try {
+    const sqlite::Database db =
+        sqlite::open(openingUri(path, header), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    sqlite3_busy_timeout(db.get(), kBusyMilliseconds);
+    sqlite::configure(db.get(), SQLITE_DBCONFIG_DEFENSIVE, true);
+    sqlite::configure(db.get(), SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, false);
+    sqlite::configure(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, false);
+    ImportedSchema schema = readSchema(db.get());
+    if (schema.tables.empty())
+      throw Failure("the database holds no table");
+    return schema;
+  } catch (const Failure& failure) {
+    throw Failure("Cannot import " + quoted(path) + ": " + failure.what());
+  }
+}
+
+ImportedSchema importSchemaFile(const std::string& path) {
+  std::string text;
+  {
+    const RegularFile file(path);
+    if (file.size() == 0)
+      throw Failure("Cannot import " + quoted(path) + ": the file is empty");
+    if (file.read(kDatabaseHeader.size()) == kDatabaseHeader)
+      return importDatabaseFile(path);
+    if (file.size() > kLongestSqlFile)
+      throw Failure("Cannot import " + quoted(path) + ": it is neither an SQLite database nor " +
+                    "SQL text of a schema's size");
+    text = file.read(static_cast<std::size_t>(file.size()));
+  }
+  if (text.find('\0') != std::string::npos)
+    throw Failure("Cannot import " + quoted(path) + ": it is neither an SQLite database nor " +
+                  "SQL text");
+  try {
+    return importSqlText(text);
+  } catch (const Failure& failure) {
+    throw Failure("Cannot import " + quoted(path) + ": " + failure.what());
+  }
+}
+
+}  // namespace tw

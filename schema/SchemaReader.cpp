@@ -1,0 +1,181 @@
+#include "schema/SchemaReader.h"
+
+#include "model/Failure.h"
+#include "schema/FieldTypes.h"
+#include "schema/NameChecks.h"
+#include "schema/Sqlite.h"
+#include "text/TextForms.h"
+
+namespace tw {
+namespace {
+
+struct Column {
+  std::string name;
+  std::string declaredType;
+  int primaryKeyPart = 0;  // 1-based place in the primary key, 0 when not in it
+  int hidden = 0;          // 2 and 3: a generated column
+};
+
+std::string quoted(std::string_view name) {
+  return "\"" + std::string(name) + "\"";
+}
+
+bool startsWith(std::string_view text, std::string_view start) {
+  return upper(text.substr(0, start.size())) == start;
+}
+
+std::vector<Column> columnsOf(sqlite3* db, const std::string& table) {
+  const auto statement =
+      sqlite::prepare(db, "SELECT name, type, pk, hidden FROM main.pragma_table_xinfo(?1)");
+  sqlite3_bind_text(statement.get(), 1, table.data(), static_cast<int>(table.size()),
+                    SQLITE_TRANSIENT);
+  std::vector<Column> columns;
+  while (sqlite::step(statement.get()))
+    columns.push_back({sqlite::text(statement.get(), 0), sqlite::text(statement.get(), 1),
+                       sqlite3_column_int(statement.get(), 2),
+                       sqlite3_column_int(statement.get(), 3)});
+  return columns;
+}
+
+bool hasRow(sqlite3* db, std::string_view sql, const std::string& table) {
+  const auto statement = sqlite::prepare(db, sql);
+  sqlite3_bind_text(statement.get(), 1, table.data(), static_cast<int>(table.size()),
+                    SQLITE_TRANSIENT);
+  return sqlite::step(statement.get());
+}
+
+// A table's single INTEGER primary key is an alias of its rowid exactly when the table has a
+// rowid and SQLite made no index for the key: every other primary key, "INT PRIMARY KEY" and
+// "INTEGER PRIMARY KEY DESC" among them, is kept in an index of its own.
+bool keyIsRowid(sqlite3* db, const std::string& table, bool withoutRowid, int keyColumns) {
+  return !withoutRowid && keyColumns == 1 &&
+         !hasRow(db, "SELECT 1 FROM main.pragma_index_list(?1) WHERE origin = 'pk'", table);
+}
+
+bool autoincrements(sqlite3* db, const std::string& table, const std::string& column) {
+  int autoincrement = 0;
+  if (sqlite3_table_column_metadata(db, "main", table.c_str(), column.c_str(), nullptr, nullptr,
+                                    nullptr, nullptr, &autoincrement) != SQLITE_OK)
+    throw Failure(sqlite3_errmsg(db));
+  return autoincrement != 0;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+// One ordinary table: its fields in column order, with what the import noticed.
+class TableReader {
+ public:
+  TableReader(sqlite3* db, sqlite3* scratch, std::string name, bool withoutRowid)
+      : db_(db), scratch_(scratch), withoutRowid_(withoutRowid) {
+    table_.name = std::move(name);
+  }
+
+  ImportedTable read() {
+    if (auto problem = nameProblem("The table " + quoted(table_.name), table_.name, scratch_))
+      notice(*problem);
+    const std::vector<Column> columns = columnsOf(db_, table_.name);
+    std::vector<std::string> key;
+    for (const Column& column : columns)
+      if (column.primaryKeyPart > 0)
+        key.push_back(column.name);
+    rowidKey_ = keyIsRowid(db_, table_.name, withoutRowid_, static_cast<int>(key.size()));
+    if (withoutRowid_)
+      notice("The table is WITHOUT ROWID; the fields do not hold that.");
+    if (key.size() > 1)
+      notice("The primary key (" + joined(key) +
+             ") spans several columns; the fields do not "
+             "hold it.");
+    for (const Column& column : columns) add(column, key.size() == 1);
+    return std::move(table_);
+  }
+
+ private:
+  void add(const Column& column, bool singleKey) {
+    const std::string what = "The column " + quoted(column.name);
+    if (column.hidden == 2 || column.hidden == 3)
+      return notice(what + " is generated; it was skipped.");
+    if (!fitsFieldEntry(column.name))
+      return notice(what +
+                    " holds \"=\", a line break or a NUL byte, which a field name cannot "
+                    "hold; it was skipped.");
+    table_.entries.push_back(typeOf(column, what, singleKey) + "=" + column.name);
+    if (auto problem = nameProblem(what, column.name, scratch_))
+      notice(*problem);
+  }
+
+  std::string typeOf(const Column& column, const std::string& what, bool singleKey) {
+    const bool inKey = column.primaryKeyPart > 0;
+    if (inKey && rowidKey_)
+      return autoincrements(db_, table_.name, column.name) ? "INTEGER PRIMARY KEY AUTOINCREMENT"
+                                                           : "INTEGER PRIMARY KEY";
+    const FieldType type = fieldTypeFor(column.declaredType);
+    if (type.fromNumeric)
+      notice(what + " of type " + column.declaredType + " has NUMERIC affinity; it became " +
+             type.item + ".");
+    if (inKey && singleKey)
+      notice(what + " is the primary key but no rowid alias; it became " + type.item +
+             ", without PRIMARY KEY.");
+    return type.item;
+  }
+
+  void notice(std::string sentence) { table_.notices.push_back(std::move(sentence)); }
+
+  sqlite3* db_;
+  sqlite3* scratch_;
+  bool withoutRowid_;
+  bool rowidKey_ = false;
+  ImportedTable table_;
+};
+
+struct TableKind {
+  std::string type;  // "table" or "shadow"
+  bool withoutRowid = false;
+};
+
+TableKind kindOf(sqlite3* db, const std::string& table) {
+  const auto statement =
+      sqlite::prepare(db, "SELECT type, wr FROM main.pragma_table_list(?1) WHERE schema = 'main'");
+  sqlite3_bind_text(statement.get(), 1, table.data(), static_cast<int>(table.size()),
+                    SQLITE_TRANSIENT);
+  if (!sqlite::step(statement.get()))
+    throw Failure("SQLite lists no table " + quoted(table));
+  return {sqlite::text(statement.get(), 0), sqlite3_column_int(statement.get(), 1) != 0};
+}
+
+}  // namespace
+
+ImportedSchema readSchema(sqlite3* db) {
+  const sqlite::Database scratch =
+      sqlite::open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+  ImportedSchema schema;
+  std::vector<std::string> shadowTables;
+  const auto objects = sqlite::prepare(
+      db,
+      "SELECT type, name, sql FROM main.sqlite_schema WHERE type IN ('table', 'view') "
+      "ORDER BY rowid");
+  while (sqlite::step(objects.get())) {
+    const std::string type = sqlite::text(objects.get(), 0);
+    const std::string name = sqlite::text(objects.get(), 1);
+    const std::string sql = sqlite::text(objects.get(), 2);
+    if (type == "view")
+      schema.notices.push_back("Skipped the view " + quoted(name) + ".");
+    else if (startsWith(sql, "CREATE VIRTUAL TABLE"))
+      schema.notices.push_back("Skipped the virtual table " + quoted(name) + ".");
+    else if (startsWith(name, "SQLITE_"))
+      schema.notices.push_back("Skipped " + quoted(name) + ", a table SQLite keeps for itself.");
+    else if (const TableKind kind = kindOf(db, name); kind.type == "shadow")
+      shadowTables.push_back(quoted(name));
+    else
+      schema.tables.push_back(TableReader(db, scratch.get(), name, kind.withoutRowid).read());
+  }
+  if (!shadowTables.empty())
+    schema.notices.push_back("Skipped the tables that virtual tables keep for themselves: " +
+                             joined(shadowTables) + ".");
+  return schema;
+}
+
+}  // namespace tw

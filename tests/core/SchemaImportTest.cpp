@@ -1,0 +1,263 @@
+#include "schema/SchemaImport.h"
+
+#include "tests/core/SchemaTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tw {
+namespace {
+
+struct SchemaCase {
+  const char* label;
+  const char* sql;
+  const char* imported;  // as describe() writes it
+};
+
+const SchemaCase kSchemas[] = {
+    {"the worked example", "CREATE TABLE person (id INTEGER PRIMARY KEY, name TEXT);",
+     "table person\n"
+     "  INTEGER PRIMARY KEY=id\n"
+     "  TEXT=name\n"},
+    {"SQLite's affinity rules, in their order",
+     "CREATE TABLE t (a INT, b tinyint, c BIGINT UNSIGNED, d VARCHAR(20), e NCHAR(5), f CLOB,"
+     " g TEXT, h BLOB, i, j REAL, k DOUBLE PRECISION, l FLOAT, m CHARINT, n FLOATING POINT);",
+     "table t\n"
+     "  INTEGER=a\n"
+     "  INTEGER=b\n"
+     "  INTEGER=c\n"
+     "  TEXT=d\n"
+     "  TEXT=e\n"
+     "  TEXT=f\n"
+     "  TEXT=g\n"
+     "  BLOB=h\n"
+     "  BLOB=i\n"
+     "  REAL=j\n"
+     "  REAL=k\n"
+     "  REAL=l\n"
+     "  INTEGER=m\n"
+     "  INTEGER=n\n"},
+    {"NUMERIC affinity takes the nearest item and says so",
+     "CREATE TABLE t (a NUMERIC, b DECIMAL(10,2), c BOOLEAN, d DATE, e DATETIME, f MONEY);",
+     "table t\n"
+     "  REAL=a\n"
+     "  REAL=b\n"
+     "  INTEGER=c\n"
+     "  TEXT=d\n"
+     "  TEXT=e\n"
+     "  REAL=f\n"
+     "  notice: The column \"a\" of type NUMERIC has NUMERIC affinity; it became REAL.\n"
+     "  notice: The column \"b\" of type DECIMAL(10,2) has NUMERIC affinity; it became REAL.\n"
+     "  notice: The column \"c\" of type BOOLEAN has NUMERIC affinity; it became INTEGER.\n"
+     "  notice: The column \"d\" of type DATE has NUMERIC affinity; it became TEXT.\n"
+     "  notice: The column \"e\" of type DATETIME has NUMERIC affinity; it became TEXT.\n"
+     "  notice: The column \"f\" of type MONEY has NUMERIC affinity; it became REAL.\n"},
+    {"only a rowid alias is INTEGER PRIMARY KEY",
+     "CREATE TABLE alias (id integer primary key, v TEXT);"
+     "CREATE TABLE constraint_alias (id INTEGER, PRIMARY KEY (id DESC));"
+     "CREATE TABLE int_key (id INT PRIMARY KEY);"
+     "CREATE TABLE desc_key (id INTEGER PRIMARY KEY DESC);"
+     "CREATE TABLE text_key (code TEXT PRIMARY KEY);",
+     "table alias\n"
+     "  INTEGER PRIMARY KEY=id\n"
+     "  TEXT=v\n"
+     "table constraint_alias\n"
+     "  INTEGER PRIMARY KEY=id\n"
+     "table int_key\n"
+     "  INTEGER=id\n"
+     "  notice: The column \"id\" is the primary key but no rowid alias; it became INTEGER, "
+     "without PRIMARY KEY.\n"
+     "table desc_key\n"
+     "  INTEGER=id\n"
+     "  notice: The column \"id\" is the primary key but no rowid alias; it became INTEGER, "
+     "without PRIMARY KEY.\n"
+     "table text_key\n"
+     "  TEXT=code\n"
+     "  notice: The column \"code\" is the primary key but no rowid alias; it became TEXT, "
+     "without PRIMARY KEY.\n"},
+    {"a composite key", "CREATE TABLE link (a INTEGER, b INTEGER, PRIMARY KEY (a, b));",
+     "table link\n"
+     "  INTEGER=a\n"
+     "  INTEGER=b\n"
+     "  notice: The primary key (a, b) spans several columns; the fields do not hold it.\n"},
+    {"AUTOINCREMENT", "CREATE TABLE log (id INTEGER PRIMARY KEY AUTOINCREMENT, at INTEGER);",
+     "table log\n"
+     "  INTEGER PRIMARY KEY AUTOINCREMENT=id\n"
+     "  INTEGER=at\n"
+     "notice: Skipped \"sqlite_sequence\", a table SQLite keeps for itself.\n"},
+    {"WITHOUT ROWID has no rowid alias",
+     "CREATE TABLE w (id INTEGER PRIMARY KEY, v BLOB) WITHOUT ROWID;",
+     "table w\n"
+     "  INTEGER=id\n"
+     "  BLOB=v\n"
+     "  notice: The table is WITHOUT ROWID; the fields do not hold that.\n"
+     "  notice: The column \"id\" is the primary key but no rowid alias; it became INTEGER, "
+     "without PRIMARY KEY.\n"},
+    {"quoted, non-ASCII and keyword names",
+     "CREATE TABLE \"my table\" (\"first name\" TEXT, [prénom] TEXT, `key` TEXT, \"order\" INT,"
+     " \"Class\" TEXT, \"\" TEXT);",
+     "table my table\n"
+     "  TEXT=first name\n"
+     "  TEXT=prénom\n"
+     "  TEXT=key\n"
+     "  INTEGER=order\n"
+     "  TEXT=Class\n"
+     "  TEXT=\n"
+     "  notice: The table \"my table\" is not a Java name; the Java written for it does not "
+     "compile until it is renamed.\n"
+     "  notice: The column \"first name\" is not a Java name; the Java written for it does not "
+     "compile until it is renamed.\n"
+     "  notice: The column \"order\" is an SQL keyword; the CREATE TABLE written for it fails "
+     "until it is renamed or quoted.\n"
+     "  notice: The column \"Class\" is a Java keyword in lower case (class); the Java written "
+     "for it does not compile until it is renamed.\n"
+     "  notice: The column \"\" is not a Java name; the Java written for it does not compile "
+     "until it is renamed.\n"},
+    {"names a field entry cannot hold are skipped",
+     "CREATE TABLE t (\"a=b\" TEXT, \"two\nlines\" TEXT, ok TEXT);",
+     "table t\n"
+     "  TEXT=ok\n"
+     "  notice: The column \"a=b\" holds \"=\", a line break or a NUL byte, which a field name "
+     "cannot hold; it was skipped.\n"
+     "  notice: The column \"two\nlines\" holds \"=\", a line break or a NUL byte, which a field "
+     "name cannot hold; it was skipped.\n"},
+    {"views, virtual tables and generated columns are skipped",
+     "CREATE TABLE item (id INTEGER PRIMARY KEY, price REAL,"
+     " tax REAL GENERATED ALWAYS AS (price * 0.2),"
+     " total REAL GENERATED ALWAYS AS (price * 1.2) STORED);"
+     "CREATE VIEW cheap AS SELECT * FROM item WHERE price < 1;"
+     "CREATE VIRTUAL TABLE notes USING fts5(body);",
+     "table item\n"
+     "  INTEGER PRIMARY KEY=id\n"
+     "  REAL=price\n"
+     "  notice: The column \"tax\" is generated; it was skipped.\n"
+     "  notice: The column \"total\" is generated; it was skipped.\n"
+     "notice: Skipped the view \"cheap\".\n"
+     "notice: Skipped the virtual table \"notes\".\n"
+     "notice: Skipped the tables that virtual tables keep for themselves: \"notes_data\", "
+     "\"notes_idx\", \"notes_content\", \"notes_docsize\", \"notes_config\".\n"},
+    {"several tables in the schema's order, with their indexes and triggers",
+     "CREATE TABLE b (x TEXT);"
+     "CREATE INDEX b_x ON b (x);"
+     "CREATE TABLE a (y BLOB);"
+     "CREATE TRIGGER a_y AFTER INSERT ON a BEGIN DELETE FROM b; END;",
+     "table b\n"
+     "  TEXT=x\n"
+     "table a\n"
+     "  BLOB=y\n"},
+};
+
+class Schemas : public testing::TestWithParam<SchemaCase> {};
+
+TEST_P(Schemas, FromSqlText) {
+  EXPECT_EQ(describe(importSqlText(GetParam().sql)), GetParam().imported);
+}
+
+// The same schema written by SQLite into a file reads back the same.
+TEST_P(Schemas, FromADatabaseFile) {
+  const TestFolder folder;
+  const std::string path = folder / "app.db";
+  Connection(path).run(GetParam().sql);
+  EXPECT_EQ(describe(importDatabaseFile(path)), GetParam().imported);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Schemas, testing::ValuesIn(kSchemas),
+                         [](const testing::TestParamInfo<SchemaCase>& info) {
+                           std::string name;
+                           for (const char c : std::string(info.param.label))
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
+// What an app's SQL holds besides CREATE TABLE: its upgrade steps and settings.
+TEST(SqlText, RunsTheStatementsThatSetUpASchema) {
+  const char* const sql =
+      "-- version 2\n"
+      "PRAGMA foreign_keys = ON;\n"
+      "BEGIN TRANSACTION;\n"
+      "DROP TABLE IF EXISTS person;\n"
+      "CREATE TABLE IF NOT EXISTS person (id INTEGER PRIMARY KEY, name TEXT);\n"
+      "ALTER TABLE person ADD COLUMN born TEXT;\n"
+      "ALTER TABLE person RENAME TO people;\n"
+      "CREATE TABLE pet (id INTEGER PRIMARY KEY, owner INTEGER REFERENCES people (id)"
+      " ON DELETE CASCADE, CHECK (owner > 0));\n"
+      "CREATE UNIQUE INDEX IF NOT EXISTS pet_owner ON pet (owner);\n"
+      "CREATE VIEW owners AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)"
+      " SELECT * FROM people, n;\n"
+      "PRAGMA user_version = 2;\n"
+      "COMMIT;\n"
+      "/* done */";
+  EXPECT_EQ(describe(importSqlText(sql)),
+            "table people\n"
+            "  INTEGER PRIMARY KEY=id\n"
+            "  TEXT=name\n"
+            "  TEXT=born\n"
+            "table pet\n"
+            "  INTEGER PRIMARY KEY=id\n"
+            "  INTEGER=owner\n"
+            "notice: Skipped the view \"owners\".\n");
+}
+
+TEST(SqlText, RefusedOrMalformedStatementsNameTheirLine) {
+  const TestFolder folder;
+  const std::string outside = folder / "outside.db";
+  struct Case {
+    std::string sql;
+    std::string failure;
+  };
+  const std::string refused =
+      " does not define a schema; only CREATE, ALTER and DROP of tables, indexes, views and "
+      "triggers, transactions and PRAGMAs that set up a schema are run";
+  const Case cases[] = {
+      {"CREATE TABLE a (x);\nATTACH '" + outside + "' AS other;",
+       "SQL line 2: ATTACH" + std::string(refused)},
+      {"CREATE TABLE a (x);\n\n  VACUUM INTO '" + outside + "';", "SQL line 3: VACUUM" + refused},
+      {"SELECT load_extension('" + outside + "');", "SQL line 1: SELECT" + refused},
+      {"CREATE TABLE a AS SELECT load_extension('" + outside + "') AS x;",
+       "SQL line 1: the function load_extension()" + refused},
+      {"CREATE TABLE a AS SELECT fts3_tokenizer('simple') AS x;",
+       "SQL line 1: the function fts3_tokenizer()" + refused},
+      {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT count(*) FROM n;",
+       "SQL line 1: WITH" + refused},
+      {"CREATE TABLE a (x);\n-- a runaway query\nCREATE TABLE b AS WITH RECURSIVE n(i) AS"
+       " (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n;",
+       "SQL line 3: the statement does far more work than defining a schema takes"},
+      {"CREATE TABLE a (x);\nINSERT INTO a VALUES (1);", "SQL line 2: INSERT" + refused},
+      {"CREATE TABLE a (x);\nDELETE FROM a;", "SQL line 2: DELETE" + refused},
+      {"CREATE TABLE a (x);\nCREATE TRIGGER t AFTER INSERT ON a BEGIN SELECT 1; END;\n"
+       "UPDATE a SET x = 2;",
+       "SQL line 3: UPDATE" + refused},
+      {"PRAGMA writable_schema = ON;", "SQL line 1: PRAGMA writable_schema" + refused},
+      {"PRAGMA temp_store_directory = '/tmp';",
+       "SQL line 1: PRAGMA temp_store_directory" + refused},
+      {"CREATE TEMP TABLE a (x);", "SQL line 1: a TEMP object" + refused},
+      {"CREATE TABLE a (x);\nANALYZE;", "SQL line 2: ANALYZE" + refused},
+      {"CREATE TABLE a (x TEXT,\n  y TEXT DEFAULT 'never ends);",
+       "SQL line 2: unrecognized "
+       "token: \"'never ends);\""},
+      {"CREATE TABLE a (x);\nCREATE TABLE b (\"y);", "SQL line 2: unrecognized token: \"\"y);\""},
+      {"CREATE TABLE a (x);\nCREATE TABLE a (y);", "SQL line 2: table a already exists"},
+      {"CREATE TABLE a (x)\nCREATE TABLE b (y);", "SQL line 2: near \"CREATE\": syntax error"},
+      {"CREATE TABLE a (x);\nCREATE TABLE b (y", "SQL line 2: incomplete input"},
+      {std::string("CREATE TABLE a (x);\nCREATE TABLE b (y);\0CREATE TABLE c (z);", 59),
+       "SQL line 2: the SQL text holds a NUL byte"},
+      {"", "The SQL text defines no table"},
+      {"-- nothing but a comment\n", "The SQL text defines no table"},
+      {"CREATE VIEW v AS SELECT 1;", "The SQL text defines no table"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    EXPECT_EQ(failureOf([&] { importSqlText(c.sql); }), c.failure);
+  }
+  EXPECT_FALSE(std::filesystem::exists(outside));
+}
+
+TEST(SqlText, TextBeyondASchemasSizeIsRefusedUnread) {
+  const std::string huge(9 << 20, ' ');
+  EXPECT_EQ(failureOf([&] { importSqlText(huge); }),
+            "The SQL text is too long for a schema: 9437184 bytes, at most 8388608");
+}
+
+}  // namespace
+}  // namespace tw
