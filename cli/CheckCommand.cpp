@@ -7,6 +7,7 @@ namespace tw {
 CommandResult runCheck(const std::vector<std::string>& args, std::ostream& err) {
   const Options options("check", args, {kTableOptions, {}});
   const SourceTable table = readNamedTable("check", options);
+  reportNotices(err, table);
   bool failing = false;
   for (const Finding& finding : tableFindings(table.name, table.entries)) {
     err << findingLine(table.origin, finding) << "\n";

@@ -46,7 +46,18 @@ SourceTable readNamedTable(const std::string& command, const Options& options) {
     return readTableFromFile(path, name);
   if (source == "--data")
     return readTableFromData(path, name);
-  throw UsageError(command + ": " + source + " is not available in this build");
+  // The fields come from the schema; the name stays as typed, as the window's would.
+  std::vector<std::string> notices;
+  SourceTable table =
+      findTable(source == "--db" ? readDatabaseTables(path, notices) : readSqlTables(path, notices),
+                name, path);
+  table.name = name;
+  return table;
+}
+
+void reportNotices(std::ostream& err, const SourceTable& table) {
+  for (const std::string& notice : table.notices)
+    err << table.origin << ": warning: table '" << table.name << "': " << notice << "\n";
 }
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

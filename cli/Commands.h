@@ -27,4 +27,7 @@ inline const std::set<std::string> kTableOptions = {"--table", "--file", "--data
 // The table that --table names, from the one source given. Raises UsageError for a blank name.
 SourceTable readNamedTable(const std::string& command, const Options& options);
 
+// What the importer noticed about a table, each as a warning in check's format.
+void reportNotices(std::ostream& err, const SourceTable& table);
+
 }  // namespace tw

@@ -61,7 +61,7 @@ std::string withLineEnds(const Lines& lines, bool lf) {
 
 }  // namespace
 
-CommandResult runEmit(const std::vector<std::string>& args, std::ostream&) {
+CommandResult runEmit(const std::vector<std::string>& args, std::ostream& err) {
   OptionSpec spec{kTableOptions, {}};
   spec.withValue.insert({"--what", "--methods", "--eol"});
   const Options options("emit", args, spec);
@@ -76,6 +76,7 @@ CommandResult runEmit(const std::vector<std::string>& args, std::ostream&) {
     throw UsageError("emit: unknown line end '" + eol + "' in --eol (lf or crlf)");
 
   const SourceTable table = readNamedTable("emit", options);
+  reportNotices(err, table);
   FieldList fields;
   fields.ReplaceEntries(table.entries);
   const ScriptItems items{methods[0], methods[1], methods[2], methods[3], methods[4]};

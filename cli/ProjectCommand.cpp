@@ -30,11 +30,12 @@ CommandResult runProject(const std::vector<std::string>& args, std::ostream& err
   if (out.empty())
     throw UsageError("project: --out needs a folder");
 
-  std::vector<SourceTable> tables;
-  if (source == "--data")
-    tables = readDataFolder(path);
-  else
-    throw UsageError("project: " + source + " is not available in this build");
+  std::vector<std::string> notices;
+  const std::vector<SourceTable> tables = source == "--data" ? readDataFolder(path)
+                                          : source == "--db" ? readDatabaseTables(path, notices)
+                                                             : readSqlTables(path, notices);
+  for (const std::string& notice : notices) err << path << ": warning: " << notice << "\n";
+  for (const SourceTable& table : tables) reportNotices(err, table);
 
   const Project project = buildProject(tables, package, databaseName(source, path, package));
   for (const ProjectWarning& warning : project.warnings)

@@ -4,6 +4,7 @@
 #include "emit/TextForms.h"
 #include "project/JavaNames.h"
 #include "project/SqliteProbe.h"
+#include "schema/FieldTypes.h"
 
 #include <algorithm>
 #include <array>
@@ -69,23 +70,6 @@ std::string whySqlQuotes(std::string_view name) {
   return isSqliteKeyword(name) ? "an SQLite keyword" : "not a plain SQL name";
 }
 
-// The item of the type box whose Java type serves a type it does not hold, by SQLite's rules of
-// column affinity. NUMERIC values may be whole or not, so they are read as text.
-std::string_view typeForJava(std::string_view sqlType) {
-  const std::string type = upper(sqlType);
-  if (type.find("INT") != std::string::npos)
-    return "INTEGER";
-  if (type.find("CHAR") != std::string::npos || type.find("CLOB") != std::string::npos ||
-      type.find("TEXT") != std::string::npos)
-    return "TEXT";
-  if (type.empty() || type.find("BLOB") != std::string::npos)
-    return "BLOB";
-  if (type.find("REAL") != std::string::npos || type.find("FLOA") != std::string::npos ||
-      type.find("DOUB") != std::string::npos)
-    return "REAL";
-  return "TEXT";
-}
-
 std::string entry(std::string_view type, std::string_view name) {
   return std::string(type) + "=" + std::string(name);
 }
@@ -100,8 +84,9 @@ std::optional<AdaptedTable> adaptTable(const SourceTable& source, std::vector<Fi
     warnings.push_back({line, false, "table " + quoted(trim(source.name)) + " left out: " + why});
     return std::nullopt;
   };
+  // A database holds many tables in one file, so each warning names its table.
   auto adapted = [&](int line, const std::string& what) {
-    warnings.push_back({line, false, what});
+    warnings.push_back({line, false, "table " + quoted(trim(source.name)) + ": " + what});
   };
 
   const std::string tableName = trim(source.name);
@@ -154,9 +139,9 @@ std::optional<AdaptedTable> adaptTable(const SourceTable& source, std::vector<Fi
       return leaveOut(r, "field name " + quoted(name) + " gives the Java name of line " +
                              std::to_string(first->second));
 
-    std::string_view javaType = cells.type;
+    std::string javaType(cells.type);
     if (Sql2Android(cells.type) == cells.type) {
-      javaType = typeForJava(cells.type);
+      javaType = fieldTypeFor(cells.type).item;
       adapted(r, "type " + quoted(cells.type) + " is none of the type box's, so Java reads it as " +
                      Sql2Android(javaType));
     }
@@ -180,8 +165,8 @@ std::optional<AdaptedTable> adaptTable(const SourceTable& source, std::vector<Fi
   table.methods = {hasKey, updatesByKey, hasKey, true, true};
   if (!hasKey)
     adapted(0,
-            "no field named id and no single INTEGER PRIMARY KEY, so the insert and delete "
-            "methods are left out");
+            "no field named id and no single INTEGER PRIMARY KEY, so the insert, update and "
+            "delete methods are left out");
   if (hasKey && !updatesByKey)
     adapted(1,
             "the first field, on which update keys, is not the key, so the update method is "

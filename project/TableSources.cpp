@@ -1,11 +1,17 @@
 #include "project/TableSources.h"
 
 #include "model/Failure.h"
+#include "model/FieldList.h"
 #include "model/TableFiles.h"
+#include "schema/NameChecks.h"
+#include "schema/SchemaImport.h"
 #include "text/TextForms.h"
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace tw {
@@ -20,7 +26,62 @@ void requireFolder(const std::string& folder) {
     throw Failure("No Data folder \"" + folder + "\"");
 }
 
+// The importer's notices about names that Java or SQL cannot take say what check finds and
+// what project adapts, in words of their own; the tables keep the other notices.
+std::vector<std::string> noticesBeyondNames(const ImportedTable& table, sqlite3* scratch) {
+  auto quoted = [](std::string_view name) { return "\"" + std::string(name) + "\""; };
+  std::vector<std::optional<std::string>> nameNotices = {
+      nameProblem("The table " + quoted(table.name), table.name, scratch)};
+  FieldList fields;
+  fields.ReplaceEntries(table.entries);
+  for (int r = 1; r < fields.RowCount(); ++r) {
+    const std::string_view name = fields.RowCells(r).name;
+    nameNotices.push_back(nameProblem("The column " + quoted(name), name, scratch));
+  }
+  std::vector<std::string> kept;
+  for (const std::string& notice : table.notices) {
+    if (std::find(nameNotices.begin(), nameNotices.end(), notice) == nameNotices.end())
+      kept.push_back(notice);
+  }
+  return kept;
+}
+
+std::vector<SourceTable> tablesOf(const ImportedSchema& schema, const std::string& path,
+                                  std::vector<std::string>& notices) {
+  sqlite3* opened = nullptr;
+  sqlite3_open(":memory:", &opened);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> scratch(opened, sqlite3_close);
+  if (sqlite3_errcode(opened) != SQLITE_OK)
+    throw Failure("SQLite cannot open a database in memory");
+  std::vector<SourceTable> tables;
+  for (const ImportedTable& table : schema.tables)
+    tables.push_back({table.name, table.entries, path, noticesBeyondNames(table, scratch.get())});
+  notices.insert(notices.end(), schema.notices.begin(), schema.notices.end());
+  return tables;
+}
+
 }  // namespace
+
+std::vector<SourceTable> readDatabaseTables(const std::string& path,
+                                            std::vector<std::string>& notices) {
+  return tablesOf(importDatabaseFile(path), path, notices);
+}
+
+std::vector<SourceTable> readSqlTables(const std::string& path, std::vector<std::string>& notices) {
+  return tablesOf(importSchemaFile(path), path, notices);
+}
+
+SourceTable findTable(std::vector<SourceTable> tables, std::string_view tableName,
+                      const std::string& path) {
+  const std::string wanted = upper(trim(tableName));
+  std::string names;
+  for (SourceTable& table : tables) {
+    if (upper(table.name) == wanted)
+      return std::move(table);
+    names += (names.empty() ? "" : ", ") + table.name;
+  }
+  throw Failure("No table " + trim(tableName) + " in \"" + path + "\" (its tables: " + names + ")");
+}
 
 SourceTable readTableFromFile(const std::string& path, std::string_view tableName) {
   return {std::string(tableName), readTableFile(path), path, {}};

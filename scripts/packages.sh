@@ -3,7 +3,7 @@
 
 # What every build of the tree needs.
 build_packages=(cmake g++ make qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev
-  fonts-dejavu-core openjdk-17-jdk-headless libxerial-sqlite-jdbc-java libsqlite3-dev)
+  fonts-dejavu-core openjdk-17-jdk-headless libxerial-sqlite-jdbc-java libsqlite3-dev sqlite3)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
