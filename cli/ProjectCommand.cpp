@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "model/Failure.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectWriting.h"
 #include "text/TextForms.h"
@@ -40,6 +41,8 @@ CommandResult runProject(const std::vector<std::string>& args, std::ostream& err
   const Project project = buildProject(tables, package, databaseName(source, path, package));
   for (const ProjectWarning& warning : project.warnings)
     err << findingLine(warning.file, warning.finding) << "\n";
+  if (project.files.empty())
+    throw Failure("No table to write: every table was left out");
   writeProject(out, project.files, options.has("--force"));
   return {"", kExitSuccess};
 }

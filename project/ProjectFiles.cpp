@@ -2,7 +2,6 @@
 
 #include "emit/Emitters.h"
 #include "emit/TextForms.h"
-#include "model/Failure.h"
 #include "project/JavaNames.h"
 #include "project/TableAdaptation.h"
 
@@ -186,7 +185,7 @@ Project buildProject(const std::vector<SourceTable>& sources, std::string_view p
     for (Finding& warning : warnings) project.warnings.push_back({source.origin, warning});
   }
   if (tables.empty())
-    throw Failure("No table to write: every table was left out");
+    return project;
 
   std::string folder(package);
   for (char& c : folder) c = c == '.' ? '/' : c;

@@ -33,7 +33,7 @@ bool isJavaPackage(std::string_view package);
 // version, every table's constants and CREATE statement and onCreate; and per table its model
 // class and <Class>DataSource.java. Tables are adapted where the window's text would not
 // compile; a table that cannot be served, or whose classes or constants another table already
-// takes, is left out with a warning. Raises tw::Failure when no table is left.
+// takes, is left out with a warning. With no table left there are no files.
 Project buildProject(const std::vector<SourceTable>& tables, std::string_view package,
                      std::string_view databaseName);
 

@@ -30,7 +30,7 @@ std::string systemDescription(int code) {
 std::optional<std::string> existingText(const std::string& path) {
   struct stat info;
   if (lstat(path.c_str(), &info) != 0) {
-    if (errno == ENOENT)
+    if (errno == ENOENT || errno == ENOTDIR)
       return std::nullopt;
     fail("Cannot open file", path, errno);
   }
