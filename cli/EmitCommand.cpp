@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace tw {
 
@@ -50,12 +51,19 @@ std::array<bool, N> chosenItems(const std::string& list,
   }
 }
 
-std::string withLineEnds(const Lines& lines, bool lf) {
-  if (!lf)
-    return lines.text();
+// The outputs one after the other, each line ended as asked, built in one string of its size.
+std::string joined(const std::vector<Lines>& outputs, bool lf) {
+  std::size_t size = 0;
+  for (const Lines& lines : outputs) size += lines.text().size() - (lf ? lines.size() : 0);
   std::string text;
-  text.reserve(lines.text().size());
-  for (std::size_t i = 0; i < lines.size(); ++i) text.append(lines[i]).push_back('\n');
+  text.reserve(size);
+  for (const Lines& lines : outputs) {
+    if (!lf) {
+      text += lines.text();
+      continue;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) text.append(lines[i]).push_back('\n');
+  }
   return text;
 }
 
@@ -83,14 +91,14 @@ CommandResult runEmit(const std::vector<std::string>& args, std::ostream& err) {
   // The same emitters as the window's commands, each output as its page holds it.
   const Emitter pages[] = {defineHelperLines, createStatementLines, columnArrayLines,
                            modelClassLines};
-  Lines all;
+  std::vector<Lines> chosen;
   for (std::size_t i = 0; i < 4; ++i) {
     if (outputs[i])
-      all.append(pages[i](table.name, fields));
+      chosen.push_back(pages[i](table.name, fields));
   }
   if (outputs[4])
-    all.append(scriptLines(table.name, fields, items));
-  return {withLineEnds(all, eol == "lf"), kExitSuccess};
+    chosen.push_back(scriptLines(table.name, fields, items));
+  return {joined(chosen, eol == "lf"), kExitSuccess};
 }
 
 }  // namespace tw

@@ -162,10 +162,11 @@ Project buildProject(const std::vector<SourceTable>& sources, std::string_view p
                      std::string_view databaseName) {
   Project project;
   std::vector<AdaptedTable> tables;
+  SqliteProbe probe;
   std::set<std::string> taken = {"class OPENHELPER", "DATABASE_NAME", "DATABASE_VERSION"};
   for (const SourceTable& source : sources) {
     std::vector<Finding> warnings;
-    std::optional<AdaptedTable> table = adaptTable(source, warnings);
+    std::optional<AdaptedTable> table = adaptTable(source, warnings, probe);
     if (table) {
       const std::vector<std::string> names = sharedNames(*table);
       for (const std::string& name : names) {

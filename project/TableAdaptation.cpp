@@ -76,7 +76,8 @@ std::string entry(std::string_view type, std::string_view name) {
 
 }  // namespace
 
-std::optional<AdaptedTable> adaptTable(const SourceTable& source, std::vector<Finding>& warnings) {
+std::optional<AdaptedTable> adaptTable(const SourceTable& source, std::vector<Finding>& warnings,
+                                       SqliteProbe& probe) {
   // A table left out is reported by that alone: none of its adaptations is written.
   const std::size_t warningsBefore = warnings.size();
   auto leaveOut = [&](int line, const std::string& why) {
@@ -153,7 +154,7 @@ std::optional<AdaptedTable> adaptTable(const SourceTable& source, std::vector<Fi
   table.javaFields.ReplaceEntries(std::move(javaEntries));
   table.createFields.ReplaceEntries(std::move(createEntries));
 
-  if (auto failure = SqliteProbe().tryCreate(adaptedCreateStatement(table)))
+  if (auto failure = probe.tryCreate(adaptedCreateStatement(table)))
     return leaveOut(0, "SQLite refuses its CREATE statement: " + *failure);
 
   // insert sets the key from the new row id and delete removes by it, so both need a key the

@@ -6,6 +6,7 @@
 
 #include "emit/Emitters.h"
 #include "model/FieldList.h"
+#include "project/SqliteProbe.h"
 #include "project/TableFindings.h"
 #include "project/TableSources.h"
 
@@ -27,7 +28,9 @@ struct AdaptedTable {
 
 // Adapts the table, adding to `warnings` one warning per adaptation. Gives nothing, with a
 // warning saying why, for a table that cannot be served.
-std::optional<AdaptedTable> adaptTable(const SourceTable& table, std::vector<Finding>& warnings);
+// `probe` tries the table's CREATE statement out.
+std::optional<AdaptedTable> adaptTable(const SourceTable& table, std::vector<Finding>& warnings,
+                                       SqliteProbe& probe);
 
 // The text of the SQL statement the table's Create constant yields at run time.
 std::string adaptedCreateStatement(const AdaptedTable& table);
