@@ -7,11 +7,8 @@
 #include "schema/SchemaImport.h"
 #include "text/TextForms.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 namespace tw {
@@ -28,7 +25,7 @@ void requireFolder(const std::string& folder) {
 
 // The importer's notices about names that Java or SQL cannot take say what check finds and
 // what project adapts, in words of their own; the tables keep the other notices.
-std::vector<std::string> noticesBeyondNames(const ImportedTable& table, sqlite3* scratch) {
+std::vector<std::string> noticesBeyondNames(const ImportedTable& table, ScratchDatabase& scratch) {
   auto quoted = [](std::string_view name) { return "\"" + std::string(name) + "\""; };
   std::vector<std::optional<std::string>> nameNotices = {
       nameProblem("The table " + quoted(table.name), table.name, scratch)};
@@ -48,14 +45,10 @@ std::vector<std::string> noticesBeyondNames(const ImportedTable& table, sqlite3*
 
 std::vector<SourceTable> tablesOf(const ImportedSchema& schema, const std::string& path,
                                   std::vector<std::string>& notices) {
-  sqlite3* opened = nullptr;
-  sqlite3_open(":memory:", &opened);
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> scratch(opened, sqlite3_close);
-  if (sqlite3_errcode(opened) != SQLITE_OK)
-    throw Failure("SQLite cannot open a database in memory");
+  ScratchDatabase scratch;
   std::vector<SourceTable> tables;
   for (const ImportedTable& table : schema.tables)
-    tables.push_back({table.name, table.entries, path, noticesBeyondNames(table, scratch.get())});
+    tables.push_back({table.name, table.entries, path, noticesBeyondNames(table, scratch)});
   notices.insert(notices.end(), schema.notices.begin(), schema.notices.end());
   return tables;
 }

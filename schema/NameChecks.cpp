@@ -2,8 +2,6 @@
 
 #include "text/TextForms.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <array>
 
@@ -43,26 +41,35 @@ bool fitsFieldEntry(std::string_view name) {
   return name.find_first_of(std::string_view("\r\n\0=", 4)) == std::string_view::npos;
 }
 
+sqlite3* ScratchDatabase::get() {
+  if (!db_)
+    db_ = sqlite::open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+  return db_.get();
+}
+
 std::optional<std::string> nameProblem(std::string_view what, std::string_view name,
-                                       sqlite3* scratch) {
+                                       ScratchDatabase& scratch) {
+  const std::string fails =
+      "; the CREATE TABLE written for it fails until it is renamed or quoted.";
   if (!isJavaIdentifier(name))
     return std::string(what) +
-           " is not a Java name; the Java written for it does not compile "
-           "until it is renamed.";
+           " is not a Java name; the Java written for it does not compile until it is renamed.";
   const std::string member = lower(name);
   if (std::find(kJavaReserved.begin(), kJavaReserved.end(), member) != kJavaReserved.end())
     return std::string(what) + " is a Java keyword in lower case (" + member +
            "); the Java written for it does not compile until it is renamed.";
+  if (name.front() == '$')
+    return std::string(what) + " begins with \"$\", which SQL reads as a parameter" + fails;
+  if (!sqlite3_keyword_check(name.data(), static_cast<int>(name.size())))
+    return std::nullopt;
   // Many of SQLite's keywords still serve as bare names (key, action, ...): only a trial tells.
   // The name is a Java identifier by now, so it cannot close the statement or add to it.
   const std::string trial = "CREATE TABLE t(" + std::string(name) + " TEXT)";
   sqlite3_stmt* statement = nullptr;
-  const int code = sqlite3_prepare_v2(scratch, trial.c_str(), -1, &statement, nullptr);
+  const int code = sqlite3_prepare_v2(scratch.get(), trial.c_str(), -1, &statement, nullptr);
   sqlite3_finalize(statement);
   if (code != SQLITE_OK)
-    return std::string(what) +
-           " is an SQL keyword; the CREATE TABLE written for it fails "
-           "until it is renamed or quoted.";
+    return std::string(what) + " is an SQL keyword" + fails;
   return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <sqlite3.h>
+#include "schema/Sqlite.h"
 
 #include <optional>
 #include <string>
@@ -12,10 +12,18 @@ namespace tw {
 // "=" of an entry ends its type, so a name with a line break, a NUL byte or "=" cannot be kept.
 bool fitsFieldEntry(std::string_view name);
 
+// An empty database, opened when a name first needs a trial in it.
+class ScratchDatabase {
+ public:
+  sqlite3* get();
+
+ private:
+  sqlite::Database db_;
+};
+
 // Why the Java or SQL that the commands write from `name` would not compile or run as it stands,
 // or nothing when it is fine. `what` leads the sentence ("The column \"x\"", "The table \"t\"").
-// `scratch` is an empty database in which the name is tried as a bare column name.
 std::optional<std::string> nameProblem(std::string_view what, std::string_view name,
-                                       sqlite3* scratch);
+                                       ScratchDatabase& scratch);
 
 }  // namespace tw

@@ -121,9 +121,9 @@ ImportedSchema importDatabaseFile(const std::string& path) {
   }
   if (header.size() < kHeaderSize || !header.starts_with(kDatabaseHeader))
     throw Failure("Cannot import " + quoted(path) + ": it is not an SQLite database");
+  sqlite::Database db;
   try {
-    const sqlite::Database db =
-        sqlite::open(openingUri(path, header), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    db = sqlite::open(openingUri(path, header), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     sqlite3_busy_timeout(db.get(), kBusyMilliseconds);
     sqlite::configure(db.get(), SQLITE_DBCONFIG_DEFENSIVE, true);
     sqlite::configure(db.get(), SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, false);
@@ -133,6 +133,11 @@ ImportedSchema importDatabaseFile(const std::string& path) {
       throw Failure("the database holds no table");
     return schema;
   } catch (const Failure& failure) {
+    // SQLite's own words here are "attempt to write a readonly database".
+    if (db && sqlite3_extended_errcode(db.get()) == SQLITE_READONLY_ROLLBACK)
+      throw Failure("Cannot import " + quoted(path) +
+                    ": a write to it was cut short and must be rolled back first; open the "
+                    "database once with its app or with SQLite");
     throw Failure("Cannot import " + quoted(path) + ": " + failure.what());
   }
 }

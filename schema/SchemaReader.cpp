@@ -24,11 +24,17 @@ bool startsWith(std::string_view text, std::string_view start) {
   return upper(text.substr(0, start.size())) == start;
 }
 
-std::vector<Column> columnsOf(sqlite3* db, const std::string& table) {
-  const auto statement =
-      sqlite::prepare(db, "SELECT name, type, pk, hidden FROM main.pragma_table_xinfo(?1)");
+// A query about one table, its name bound to ?1.
+sqlite::Statement aboutTable(sqlite3* db, std::string_view sql, const std::string& table) {
+  sqlite::Statement statement = sqlite::prepare(db, sql);
   sqlite3_bind_text(statement.get(), 1, table.data(), static_cast<int>(table.size()),
                     SQLITE_TRANSIENT);
+  return statement;
+}
+
+std::vector<Column> columnsOf(sqlite3* db, const std::string& table) {
+  const auto statement =
+      aboutTable(db, "SELECT name, type, pk, hidden FROM main.pragma_table_xinfo(?1)", table);
   std::vector<Column> columns;
   while (sqlite::step(statement.get()))
     columns.push_back({sqlite::text(statement.get(), 0), sqlite::text(statement.get(), 1),
@@ -37,19 +43,15 @@ std::vector<Column> columnsOf(sqlite3* db, const std::string& table) {
   return columns;
 }
 
-bool hasRow(sqlite3* db, std::string_view sql, const std::string& table) {
-  const auto statement = sqlite::prepare(db, sql);
-  sqlite3_bind_text(statement.get(), 1, table.data(), static_cast<int>(table.size()),
-                    SQLITE_TRANSIENT);
-  return sqlite::step(statement.get());
-}
-
 // A table's single INTEGER primary key is an alias of its rowid exactly when the table has a
 // rowid and SQLite made no index for the key: every other primary key, "INT PRIMARY KEY" and
 // "INTEGER PRIMARY KEY DESC" among them, is kept in an index of its own.
 bool keyIsRowid(sqlite3* db, const std::string& table, bool withoutRowid, int keyColumns) {
-  return !withoutRowid && keyColumns == 1 &&
-         !hasRow(db, "SELECT 1 FROM main.pragma_index_list(?1) WHERE origin = 'pk'", table);
+  if (withoutRowid || keyColumns != 1)
+    return false;
+  const auto keyIndex =
+      aboutTable(db, "SELECT 1 FROM main.pragma_index_list(?1) WHERE origin = 'pk'", table);
+  return !sqlite::step(keyIndex.get());
 }
 
 bool autoincrements(sqlite3* db, const std::string& table, const std::string& column) {
@@ -69,7 +71,7 @@ std::string joined(const std::vector<std::string>& names) {
 // One ordinary table: its fields in column order, with what the import noticed.
 class TableReader {
  public:
-  TableReader(sqlite3* db, sqlite3* scratch, std::string name, bool withoutRowid)
+  TableReader(sqlite3* db, ScratchDatabase& scratch, std::string name, bool withoutRowid)
       : db_(db), scratch_(scratch), withoutRowid_(withoutRowid) {
     table_.name = std::move(name);
   }
@@ -87,8 +89,7 @@ class TableReader {
       notice("The table is WITHOUT ROWID; the fields do not hold that.");
     if (key.size() > 1)
       notice("The primary key (" + joined(key) +
-             ") spans several columns; the fields do not "
-             "hold it.");
+             ") spans several columns; the fields do not hold it.");
     for (const Column& column : columns) add(column, key.size() == 1);
     return std::move(table_);
   }
@@ -125,7 +126,7 @@ class TableReader {
   void notice(std::string sentence) { table_.notices.push_back(std::move(sentence)); }
 
   sqlite3* db_;
-  sqlite3* scratch_;
+  ScratchDatabase& scratch_;
   bool withoutRowid_;
   bool rowidKey_ = false;
   ImportedTable table_;
@@ -137,10 +138,8 @@ struct TableKind {
 };
 
 TableKind kindOf(sqlite3* db, const std::string& table) {
-  const auto statement =
-      sqlite::prepare(db, "SELECT type, wr FROM main.pragma_table_list(?1) WHERE schema = 'main'");
-  sqlite3_bind_text(statement.get(), 1, table.data(), static_cast<int>(table.size()),
-                    SQLITE_TRANSIENT);
+  const auto statement = aboutTable(
+      db, "SELECT type, wr FROM main.pragma_table_list(?1) WHERE schema = 'main'", table);
   if (!sqlite::step(statement.get()))
     throw Failure("SQLite lists no table " + quoted(table));
   return {sqlite::text(statement.get(), 0), sqlite3_column_int(statement.get(), 1) != 0};
@@ -149,8 +148,7 @@ TableKind kindOf(sqlite3* db, const std::string& table) {
 }  // namespace
 
 ImportedSchema readSchema(sqlite3* db) {
-  const sqlite::Database scratch =
-      sqlite::open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+  ScratchDatabase scratch;
   ImportedSchema schema;
   std::vector<std::string> shadowTables;
   const auto objects = sqlite::prepare(
@@ -170,7 +168,7 @@ ImportedSchema readSchema(sqlite3* db) {
     else if (const TableKind kind = kindOf(db, name); kind.type == "shadow")
       shadowTables.push_back(quoted(name));
     else
-      schema.tables.push_back(TableReader(db, scratch.get(), name, kind.withoutRowid).read());
+      schema.tables.push_back(TableReader(db, scratch, name, kind.withoutRowid).read());
   }
   if (!shadowTables.empty())
     schema.notices.push_back("Skipped the tables that virtual tables keep for themselves: " +

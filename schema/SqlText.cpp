@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace tw {
 namespace {
@@ -95,9 +94,9 @@ struct Admission {
       case SQLITE_INSERT:
       case SQLITE_UPDATE:
       case SQLITE_DELETE:
-        // CREATE, ALTER and DROP record themselves in the schema table, and ALTER also in the
-        // temporary one; a CREATE TEMP begins there, before it names itself.
-        if (first == "sqlite_master" || (first == "sqlite_temp_master" && defining))
+        // CREATE, ALTER and DROP record themselves in the schema table (a CREATE before it
+        // names itself), ALTER also in the temporary one, and DROP TABLE empties the table.
+        if (first == "sqlite_master" || defining)
           return SQLITE_OK;
         return refuse(first == "sqlite_temp_master" ? "a TEMP object" : "");
       case SQLITE_FUNCTION:
@@ -107,13 +106,8 @@ struct Admission {
       case SQLITE_SELECT:
       case SQLITE_READ:
       case SQLITE_RECURSIVE:
-        if (defining)
-          return SQLITE_OK;
-        return refuse();
       case SQLITE_REINDEX:  // CREATE INDEX fills the new index
-        if (defining)
-          return SQLITE_OK;
-        return refuse();
+        return defining ? SQLITE_OK : refuse();
       default:  // ATTACH, DETACH, ANALYZE, ...
         return refuse();
     }
@@ -133,8 +127,13 @@ int bound(void* work) {
   return ++static_cast<Work*>(work)->calls > kWorkCalls;
 }
 
+// Lines end at LF, CR LF or a lone CR, as editors on every system write them.
 int lineAt(std::string_view text, std::size_t offset) {
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
+  int line = 1;
+  for (std::size_t i = 0; i < offset; ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+      ++line;
+  return line;
 }
 
 // Where the next statement begins: past blanks and comments, which SQLite skips.
@@ -204,7 +203,10 @@ ImportedSchema importSqlText(std::string_view sql) {
   Admission admission;
   Work work;
   const sqlite::Database db = privateDatabase(admission, work);
-  std::size_t offset = 0;
+  // Editors on Windows start UTF-8 text with a byte-order mark, which SQLite would read as
+  // part of the first word.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::size_t offset = sql.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   while ((offset = statementStart(sql, offset)) < sql.size()) {
     admission.startStatement();
     sqlite3_stmt* handle = nullptr;
@@ -213,7 +215,7 @@ ImportedSchema importSqlText(std::string_view sql) {
     if (sqlite3_prepare_v2(db.get(), start, static_cast<int>(sql.size() - offset), &handle,
                            &tail) != SQLITE_OK) {
       const int at = sqlite3_error_offset(db.get());
-      failAt(sql, at >= 0 ? offset + at : offset, refusal(admission, db.get(), start));
+      failAt(sql, at >= 0 ? offset + at : offset, refusal(admission, db.get(), sql.substr(offset)));
     }
     const sqlite::Statement statement(handle);
     if (statement) {
@@ -224,7 +226,7 @@ ImportedSchema importSqlText(std::string_view sql) {
       if (code != SQLITE_DONE) {
         if (code == SQLITE_INTERRUPT)
           failAt(sql, offset, "the statement does far more work than defining a schema takes");
-        failAt(sql, offset, refusal(admission, db.get(), start));
+        failAt(sql, offset, refusal(admission, db.get(), sql.substr(offset)));
       }
     }
     offset = static_cast<std::size_t>(tail - sql.data());

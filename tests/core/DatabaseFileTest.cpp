@@ -153,6 +153,21 @@ TEST(DatabaseFile, BadFilesGiveClearErrors) {
        },
        "its write-ahead log is incomplete (-shm file missing); open the database once with "
        "SQLite to recover it"},
+      {"a hot journal beside it, of a write cut short",
+       [&] {
+         const std::string source = folder / "source.db";
+         Connection writer(source);
+         // A cache of two pages makes the transaction write to the file before it commits.
+         writer.run(
+             "CREATE TABLE a (x TEXT); PRAGMA cache_size = 2; BEGIN;"
+             "CREATE TABLE b (y BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+             "SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO b SELECT zeroblob(500) "
+             "FROM n;");
+         fs::copy_file(source, path);
+         fs::copy_file(source + "-journal", path + "-journal");
+       },
+       "a write to it was cut short and must be rolled back first; open the database once with "
+       "its app or with SQLite"},
       {"100 MB of zeros", [&] { fs::resize_file((writeFile(path, ""), path), 100 << 20); },
        "it is not an SQLite database"},
   };
@@ -160,6 +175,7 @@ TEST(DatabaseFile, BadFilesGiveClearErrors) {
     SCOPED_TRACE(c.label);
     fs::remove_all(path);
     fs::remove(path + "-wal");
+    fs::remove(path + "-journal");
     c.make();
     EXPECT_EQ(failureOf([&] { importDatabaseFile(path); }),
               "Cannot import \"" + path + "\": " + c.failure);

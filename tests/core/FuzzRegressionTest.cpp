@@ -3,6 +3,10 @@
 
 #include "model/Failure.h"
 #include "model/FieldList.h"
+#include "schema/SchemaImport.h"
+
+#include <string>
+#include <string_view>
 
 namespace tw {
 namespace {
@@ -33,6 +37,21 @@ TEST(FuzzRegressionTest, ShorterLoadWhileTheCurrentCellIsInTheTypeColumn) {
   EXPECT_EQ(fields.CurrentRow(), 1);
   EXPECT_FALSE(fields.Removing());
   EXPECT_EQ(fields.CellText(1, 1), "x");
+}
+
+// A refused statement is named by its first word, which must be read within the text: the text
+// need not end in a NUL byte.
+TEST(FuzzRegressionTest, ARefusalReadsNothingPastTheText) {
+  const std::string buffer = "VACUUMED";
+  try {
+    importSqlText(std::string_view(buffer).substr(0, 6));
+    FAIL() << "VACUUM was run";
+  } catch (const Failure& failure) {
+    EXPECT_STREQ(failure.what(),
+                 "SQL line 1: VACUUM does not define a schema; only CREATE, ALTER and DROP of "
+                 "tables, indexes, views and triggers, transactions and PRAGMAs that set up a "
+                 "schema are run");
+  }
 }
 
 }  // namespace

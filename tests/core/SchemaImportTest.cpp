@@ -96,7 +96,7 @@ const SchemaCase kSchemas[] = {
      "without PRIMARY KEY.\n"},
     {"quoted, non-ASCII and keyword names",
      "CREATE TABLE \"my table\" (\"first name\" TEXT, [prénom] TEXT, `key` TEXT, \"order\" INT,"
-     " \"Class\" TEXT, \"\" TEXT);",
+     " \"Class\" TEXT, \"\" TEXT, \"$price\" REAL);",
      "table my table\n"
      "  TEXT=first name\n"
      "  TEXT=prénom\n"
@@ -104,6 +104,7 @@ const SchemaCase kSchemas[] = {
      "  INTEGER=order\n"
      "  TEXT=Class\n"
      "  TEXT=\n"
+     "  REAL=$price\n"
      "  notice: The table \"my table\" is not a Java name; the Java written for it does not "
      "compile until it is renamed.\n"
      "  notice: The column \"first name\" is not a Java name; the Java written for it does not "
@@ -113,7 +114,9 @@ const SchemaCase kSchemas[] = {
      "  notice: The column \"Class\" is a Java keyword in lower case (class); the Java written "
      "for it does not compile until it is renamed.\n"
      "  notice: The column \"\" is not a Java name; the Java written for it does not compile "
-     "until it is renamed.\n"},
+     "until it is renamed.\n"
+     "  notice: The column \"$price\" begins with \"$\", which SQL reads as a parameter; the "
+     "CREATE TABLE written for it fails until it is renamed or quoted.\n"},
     {"names a field entry cannot hold are skipped",
      "CREATE TABLE t (\"a=b\" TEXT, \"two\nlines\" TEXT, ok TEXT);",
      "table t\n"
@@ -177,6 +180,8 @@ TEST(SqlText, RunsTheStatementsThatSetUpASchema) {
       "PRAGMA foreign_keys = ON;\n"
       "BEGIN TRANSACTION;\n"
       "DROP TABLE IF EXISTS person;\n"
+      "CREATE TABLE old (x TEXT);\n"
+      "DROP TABLE old;\n"
       "CREATE TABLE IF NOT EXISTS person (id INTEGER PRIMARY KEY, name TEXT);\n"
       "ALTER TABLE person ADD COLUMN born TEXT;\n"
       "ALTER TABLE person RENAME TO people;\n"
@@ -239,6 +244,8 @@ TEST(SqlText, RefusedOrMalformedStatementsNameTheirLine) {
       {"CREATE TABLE a (x);\nCREATE TABLE b (\"y);", "SQL line 2: unrecognized token: \"\"y);\""},
       {"CREATE TABLE a (x);\nCREATE TABLE a (y);", "SQL line 2: table a already exists"},
       {"CREATE TABLE a (x)\nCREATE TABLE b (y);", "SQL line 2: near \"CREATE\": syntax error"},
+      {"CREATE TABLE a (x);\r\n\r\nCREATE TABLE b (y;", "SQL line 3: near \";\": syntax error"},
+      {"CREATE TABLE a (x);\r\rCREATE TABLE b (y;", "SQL line 3: near \";\": syntax error"},
       {"CREATE TABLE a (x);\nCREATE TABLE b (y", "SQL line 2: incomplete input"},
       {std::string("CREATE TABLE a (x);\nCREATE TABLE b (y);\0CREATE TABLE c (z);", 59),
        "SQL line 2: the SQL text holds a NUL byte"},
@@ -251,6 +258,13 @@ TEST(SqlText, RefusedOrMalformedStatementsNameTheirLine) {
     EXPECT_EQ(failureOf([&] { importSqlText(c.sql); }), c.failure);
   }
   EXPECT_FALSE(std::filesystem::exists(outside));
+}
+
+TEST(SqlText, AByteOrderMarkBeforeTheTextIsNoPartOfIt) {
+  EXPECT_EQ(describe(importSqlText("\xEF\xBB\xBF"
+                                   "CREATE TABLE a (x TEXT);")),
+            "table a\n"
+            "  TEXT=x\n");
 }
 
 TEST(SqlText, TextBeyondASchemasSizeIsRefusedUnread) {

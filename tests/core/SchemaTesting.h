@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Failure.h"
 #include "schema/SchemaImport.h"
+#include "tests/core/FailureTesting.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -22,16 +22,6 @@ inline std::string describe(const ImportedSchema& schema) {
   }
   for (const std::string& notice : schema.notices) text += "notice: " + notice + "\n";
   return text;
-}
-
-template <class Operation>
-std::string failureOf(Operation&& operation) {
-  try {
-    operation();
-  } catch (const Failure& failure) {
-    return failure.what();
-  }
-  return "(no failure)";
 }
 
 // A connection of the test's own, as the user's app would hold one.

@@ -2,6 +2,7 @@
 
 #include "model/Failure.h"
 #include "model/FieldList.h"
+#include "tests/core/FailureTesting.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -47,16 +48,6 @@ FieldList listOf(Strings entries) {
   FieldList fields;
   fields.ReplaceEntries(std::move(entries));
   return fields;
-}
-
-template <class Operation>
-std::string failureOf(Operation&& operation) {
-  try {
-    operation();
-  } catch (const Failure& failure) {
-    return failure.what();
-  }
-  return "(no failure)";
 }
 
 // Lowers a soft limit of this process while it lives. Unlike file permissions, the limits hold

@@ -1,0 +1,196 @@
+// Importing a table into the window: from a file chosen by Ctrl+I, from a file dropped on the
+// window and from the clipboard by Ctrl+Shift+I; with a failure, nothing changes.
+#include "WindowTesting.h"
+#include "ui/ImportDialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QUrl>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+namespace tw {
+
+namespace {
+
+void makeDatabase(const QString& path, const char* sql) {
+  sqlite3* db = nullptr;
+  QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+  QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+constexpr char kAppSchema[] =
+    "CREATE TABLE person (id INTEGER PRIMARY KEY, name TEXT);"
+    "CREATE TABLE pet (id INTEGER PRIMARY KEY AUTOINCREMENT, owner INTEGER, born DATE);"
+    "CREATE VIEW owners AS SELECT name FROM person;";
+
+// A window with a table of its own on screen, and import dialogs answered from the test.
+struct ImportWindow : WindowUnderTest {
+  ImportWindow() {
+    find<QLineEdit>("txtTableName")->setText(QStringLiteral("before"));
+    find<QComboBox>("cboType")->setEditText(QStringLiteral("REAL"));
+    find<QLineEdit>("txtName")->setText(QStringLiteral("kept"));
+    QTest::mouseClick(find<QWidget>("btnSave"), Qt::LeftButton);
+    answerImportDialogsWith({[this] { return file; },
+                             [this](const QStringList& tables) -> std::optional<int> {
+                               offered << tables;
+                               return table;
+                             }});
+  }
+  ~ImportWindow() { answerImportDialogsWith({}); }
+
+  QString tableName() const { return find<QLineEdit>("txtTableName")->text(); }
+  QStringList entries() const { return entriesShown(find<QTableView>("jadval")); }
+
+  QString file;                // the file dialog's answer; empty cancels
+  std::optional<int> table;    // the table picker's answer; nothing cancels
+  QList<QStringList> offered;  // the tables the picker was shown
+};
+
+void dropFile(QWidget* target, const QString& path) {
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(path)});
+  mime.setText(path);  // as file managers add it; a text box would take it
+  const QPoint centre = target->rect().center();
+  QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(target, &enter);
+  QVERIFY(enter.isAccepted());
+  QDragMoveEvent move(centre, Qt::CopyAction, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(target, &move);
+  QVERIFY(move.isAccepted());
+  QDropEvent drop(centre, Qt::CopyAction, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(target, &drop);
+  QVERIFY(drop.isAccepted());
+}
+
+}  // namespace
+
+class ImportWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ctrlIImportsTheTablePickedFromADatabase();
+  void aFileDroppedOnAnyControlIsImported();
+  void ctrlShiftIImportsTheClipboardsStatement();
+  void failuresAndCancelsChangeNothing();
+};
+
+void ImportWindowTest::ctrlIImportsTheTablePickedFromADatabase() {
+  ImportWindow window;
+  QVERIFY(window.ready);
+  window.file = window.folder.filePath(QStringLiteral("app.db"));
+  makeDatabase(window.file, kAppSchema);
+  window.table = 1;
+  QTest::keyClick(window.find<QLineEdit>("txtName"), Qt::Key_I, Qt::ControlModifier);
+
+  QCOMPARE(window.offered, QList<QStringList>({{"person", "pet"}}));
+  QCOMPARE(window.tableName(), QStringLiteral("pet"));
+  QCOMPARE(window.entries(),
+           QStringList({"INTEGER PRIMARY KEY AUTOINCREMENT=id", "INTEGER=owner", "TEXT=born"}));
+  QCOMPARE(window.find<QLineEdit>("txtName")->text(), QStringLiteral("kept"));
+  QCOMPARE(window.boxes.size(), 1);
+  QCOMPARE(window.boxes[0].kind, BoxKind::Information);
+  QCOMPARE(window.boxes[0].text,
+           QStringLiteral("The column \"born\" of type DATE has NUMERIC affinity; it became TEXT.\n"
+                          "Skipped \"sqlite_sequence\", a table SQLite keeps for itself.\n"
+                          "Skipped the view \"owners\"."));
+
+  // The imported table is the window's own: the commands write it.
+  QTest::mouseClick(window.find<QWidget>("btnDefineHelper"), Qt::LeftButton);
+  QCOMPARE(window.find<QPlainTextEdit>("mmoDefine")->toPlainText().section('\n', 0, 0),
+           QStringLiteral("public static final String  TABLE_PET = \"pet\";"));
+}
+
+void ImportWindowTest::aFileDroppedOnAnyControlIsImported() {
+  ImportWindow window;
+  QVERIFY(window.ready);
+  const QString sql = window.folder.filePath(QStringLiteral("schema.sql"));
+  writeFile(sql, "CREATE TABLE person (id INTEGER PRIMARY KEY, name TEXT);\n");
+  auto* area = window.find<QPlainTextEdit>("mmoModel");
+  dropFile(area->viewport(), sql);
+  QTRY_COMPARE(window.tableName(), QStringLiteral("person"));
+  QCOMPARE(window.entries(), QStringList({"INTEGER PRIMARY KEY=id", "TEXT=name"}));
+  QVERIFY(area->toPlainText().isEmpty());
+  QVERIFY(window.boxes.isEmpty());
+
+  const QString database = window.folder.filePath(QStringLiteral("app.db"));
+  makeDatabase(database, kAppSchema);
+  window.table = 0;
+  dropFile(window.find<QWidget>("Button3"), database);
+  QTRY_COMPARE(window.offered.size(), 1);
+  QCOMPARE(window.entries(), QStringList({"INTEGER PRIMARY KEY=id", "TEXT=name"}));
+  QCOMPARE(window.boxes.size(), 1);  // the skipped view
+}
+
+void ImportWindowTest::ctrlShiftIImportsTheClipboardsStatement() {
+  ImportWindow window;
+  QVERIFY(window.ready);
+  QApplication::clipboard()->setText(QStringLiteral(
+      "CREATE TABLE IF NOT EXISTS \"note\" (\n  _id INTEGER PRIMARY KEY,\n  body TEXT,\n"
+      "  photo BLOB\n)"));
+  auto* type = window.find<QComboBox>("cboType");
+  QTest::keyClick(type, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(window.tableName(), QStringLiteral("note"));
+  QCOMPARE(window.entries(), QStringList({"INTEGER PRIMARY KEY=_id", "TEXT=body", "BLOB=photo"}));
+  QCOMPARE(type->currentText(), QStringLiteral("REAL"));
+  QVERIFY(window.boxes.isEmpty());
+}
+
+void ImportWindowTest::failuresAndCancelsChangeNothing() {
+  ImportWindow window;
+  QVERIFY(window.ready);
+  const QStringList entries = window.entries();
+  const QString database = window.folder.filePath(QStringLiteral("app.db"));
+  makeDatabase(database, kAppSchema);
+  const QString notADatabase = window.folder.filePath(QStringLiteral("picture.png"));
+  writeFile(notADatabase, QByteArray("\x89PNG\r\n\x1a\n\0\0", 10));
+  auto* name = window.find<QLineEdit>("txtName");
+
+  window.file.clear();  // the file dialog is cancelled
+  QTest::keyClick(name, Qt::Key_I, Qt::ControlModifier);
+  window.file = database;  // the table picker is cancelled
+  window.table.reset();
+  QTest::keyClick(name, Qt::Key_I, Qt::ControlModifier);
+  QCOMPARE(window.offered.size(), 1);
+  QVERIFY(window.boxes.isEmpty());
+
+  window.file = notADatabase;
+  QTest::keyClick(name, Qt::Key_I, Qt::ControlModifier);
+  QApplication::clipboard()->setText(QStringLiteral("CREATE TABLE a (x);\nDROP TABLE a;"));
+  QTest::keyClick(name, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::clipboard()->setText(
+      QStringLiteral("CREATE TABLE a (x);\nINSERT INTO a VALUES (1);"));
+  QTest::keyClick(name, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(window.boxes.size(), 3);
+  for (const ShownBox& box : window.boxes) QCOMPARE(box.kind, BoxKind::Error);
+  QCOMPARE(window.boxes[0].text, "Cannot import \"" + notADatabase +
+                                     "\": it is neither an SQLite database nor SQL text.");
+  QCOMPARE(window.boxes[1].text,
+           QStringLiteral("Cannot import the clipboard: The SQL text defines no table."));
+  QCOMPARE(window.boxes[2].text,
+           QStringLiteral("Cannot import the clipboard: SQL line 2: INSERT does not define a "
+                          "schema; only CREATE, ALTER and DROP of tables, indexes, views and "
+                          "triggers, transactions and PRAGMAs that set up a schema are run."));
+  QCOMPARE(window.tableName(), QStringLiteral("before"));
+  QCOMPARE(window.entries(), entries);
+  QCOMPARE(name->text(), QStringLiteral("kept"));
+}
+
+}  // namespace tw
+
+QTEST_MAIN(tw::ImportWindowTest)
+#include "ImportWindowTest.moc"
