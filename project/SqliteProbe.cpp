@@ -68,22 +68,11 @@ std::optional<std::string> SqliteProbe::runOne(std::string_view sql) {
 }
 
 std::optional<std::string> SqliteProbe::tryCreate(std::string_view createStatement) {
+  // Rolled back, whatever the statement named its table: the probe's schema stays empty.
+  runOne("BEGIN");
   auto failure = runOne(createStatement);
-  if (failure)
-    return failure;
-  // Whatever the statement named its table, the probe's schema is empty again afterwards.
-  std::string created;
-  {
-    Statement names;
-    sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_schema WHERE type = 'table'", -1, names.out(),
-                       nullptr);
-    if (sqlite3_step(names.get()) == SQLITE_ROW)
-      created = reinterpret_cast<const char*>(sqlite3_column_text(names.get(), 0));
-  }
-  std::string quoted;
-  for (char c : created) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  runOne("DROP TABLE \"" + quoted + "\"");
-  return std::nullopt;
+  runOne("ROLLBACK");
+  return failure;
 }
 
 std::optional<bool> SqliteProbe::declaresPrimaryKey(std::string_view type) {
