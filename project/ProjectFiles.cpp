@@ -2,8 +2,8 @@
 
 #include "emit/Emitters.h"
 #include "emit/TextForms.h"
-#include "project/JavaNames.h"
 #include "project/TableAdaptation.h"
+#include "schema/NameChecks.h"
 
 #include <optional>
 #include <set>
@@ -150,7 +150,8 @@ bool isJavaPackage(std::string_view package) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t dot = std::min(package.find('.', start), package.size());
-    if (!isJavaIdentifier(package.substr(start, dot - start)))
+    const std::string_view part = package.substr(start, dot - start);
+    if (!isJavaIdentifier(part) || isJavaKeyword(part))
       return false;
     if (dot == package.size())
       return true;

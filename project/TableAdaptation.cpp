@@ -2,9 +2,9 @@
 
 #include "emit/EmitHelpers.h"
 #include "emit/TextForms.h"
-#include "project/JavaNames.h"
 #include "project/SqliteProbe.h"
 #include "schema/FieldTypes.h"
+#include "schema/NameChecks.h"
 
 #include <algorithm>
 #include <array>
@@ -56,8 +56,16 @@ std::string javaNameOf(std::string_view sqlName) {
   return name;
 }
 
+// A name SQL takes bare: an ASCII letter or "_" first, then letters, digits and "_", and no
+// keyword of SQLite's.
 bool needsSqlQuotes(std::string_view name) {
-  return !isPlainName(name) || isSqliteKeyword(name);
+  const auto letter = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+  };
+  const bool plain = !name.empty() && letter(name[0]) &&
+                     std::all_of(name.begin(), name.end(),
+                                 [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
+  return !plain || isSqliteKeyword(name);
 }
 
 // The constant's value: the name in lower case as the window writes it, in SQL's double quotes

@@ -3,8 +3,8 @@
 #include "emit/EmitHelpers.h"
 #include "emit/TextForms.h"
 #include "model/FieldList.h"
-#include "project/JavaNames.h"
 #include "project/SqliteProbe.h"
+#include "schema/NameChecks.h"
 
 #include <map>
 
