@@ -6,6 +6,7 @@
 #include "emit/Emitters.h"
 #include "model/FieldList.h"
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,6 +125,35 @@ TEST_F(EmitTest, DataFindsTheTableFileByNameAsLoadDoes) {
     EXPECT_EQ(runGen({"emit", "--table", name, "--data", folder / "Data"}).out,
               runGen({"emit", "--table", name, "--file", folder / "Data/PERSON.txt"}).out);
   }
+}
+
+TEST_F(EmitTest, DbAndSqlGiveTheSchemasFieldsUnderTheNameAsTyped) {
+  const std::string sql = folder / "schema.sql";
+  writeFile(sql, "CREATE TABLE Person (id INTEGER PRIMARY KEY, name TEXT, Price REAL);\n");
+  const std::string db = folder / "app.db";
+  sqlite3* handle = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(handle, readFile(sql).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(handle);
+
+  const std::string expected =
+      runGen({"emit", "--table", "person", "--file", fileOf(kTables[0])}).out;
+  for (const auto& [source, path] : {std::pair{"--sql", sql}, std::pair{"--db", db}}) {
+    SCOPED_TRACE(source);
+    const Outcome run = runGen({"emit", "--table", "person", source, path});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, "");
+    const Outcome missing = runGen({"emit", "--table", "people", source, path});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err,
+              "tablewright-gen: No table people in \"" + path + "\" (its tables: Person)\n");
+  }
+  const Outcome notDatabase = runGen({"emit", "--table", "person", "--db", sql});
+  EXPECT_EQ(notDatabase.status, 1);
+  EXPECT_EQ(notDatabase.err,
+            "tablewright-gen: Cannot import \"" + sql + "\": it is not an SQLite database\n");
 }
 
 // Each bad command line or unreadable input: its exit status and the one line it writes.
