@@ -169,18 +169,19 @@ Project buildProject(const std::vector<SourceTable>& sources, std::string_view p
     std::vector<Finding> warnings;
     std::optional<AdaptedTable> table = adaptTable(source, warnings, probe);
     if (table) {
-      const std::vector<std::string> names = sharedNames(*table);
-      for (const std::string& name : names) {
-        if (taken.count(name) != 0) {
-          warnings.push_back({0, false,
-                              "table '" + trim(source.name) + "' left out: " + name +
-                                  " is taken by an earlier table"});
+      // A name taken by an earlier table, or twice by this one, would not compile.
+      std::set<std::string> declared = taken;
+      for (const std::string& name : sharedNames(*table)) {
+        if (!declared.insert(name).second) {
+          warnings = {{0, false,
+                       "table '" + trim(source.name) + "' left out: it would declare " +
+                           name.substr(name.rfind(' ') + 1) + " a second time"}};
           table.reset();
           break;
         }
       }
       if (table) {
-        taken.insert(names.begin(), names.end());
+        taken = std::move(declared);
         tables.push_back(std::move(*table));
       }
     }

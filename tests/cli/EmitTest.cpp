@@ -174,6 +174,10 @@ TEST_F(EmitTest, BadInputEndsWithOneClearLineAndNoOutput) {
       {{"emit", "--table", "person", "--file", data},
        1,
        "tablewright-gen: Cannot open file \"" + data + "\". Is a directory"},
+      // Opened, but no byte of it can be read, whoever runs the test.
+      {{"emit", "--table", "person", "--file", "/proc/self/mem"},
+       1,
+       "tablewright-gen: Cannot open file \"/proc/self/mem\". Input/output error"},
       {{"emit", "--table", "person", "--data", data},
        1,
        "tablewright-gen: No table person in \"" + data + "\": no file \"" + data + "/PERSON.txt\""},

@@ -226,7 +226,11 @@ TEST_F(ProjectTest, ReportsEveryAdaptationAndEveryTableLeftOut) {
       {"a constant another table already declares",
        "CREATE TABLE a (id INTEGER PRIMARY KEY, b_c TEXT); CREATE TABLE a_b (id INTEGER PRIMARY "
        "KEY, c TEXT);",
-       {": warning: table 'a_b' left out: A_B_C is taken by an earlier table"}},
+       {": warning: table 'a_b' left out: it would declare A_B_C a second time"}},
+      {"a column whose constant is the table's own",
+       "CREATE TABLE \"table\" (id INTEGER PRIMARY KEY, create_table TEXT); CREATE TABLE u (id "
+       "INTEGER PRIMARY KEY);",
+       {": warning: table 'table' left out: it would declare TABLE_CREATE_TABLE a second time"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
