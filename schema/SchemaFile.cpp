@@ -109,6 +109,17 @@ std::string openingUri(const std::string& path, std::string_view header) {
   return log ? uri : uri + "&immutable=1";
 }
 
+// SQLite's own words for the two states a user meets most are about writing, not reading.
+std::string explained(sqlite3* db, const std::string& message) {
+  const int code = db ? sqlite3_extended_errcode(db) : SQLITE_OK;
+  if (code == SQLITE_READONLY_ROLLBACK)  // "attempt to write a readonly database"
+    return "a write to it was cut short and must be rolled back first; open the database once "
+           "with its app or with SQLite";
+  if ((code & 0xff) == SQLITE_BUSY)  // "database is locked"
+    return "another program holds it locked while it writes; try again when it is done";
+  return message;
+}
+
 }  // namespace
 
 ImportedSchema importDatabaseFile(const std::string& path) {
@@ -121,6 +132,7 @@ ImportedSchema importDatabaseFile(const std::string& path) {
   }
   if (header.size() < kHeaderSize || !header.starts_with(kDatabaseHeader))
     throw Failure("Cannot import " + quoted(path) + ": it is not an SQLite database");
+  const sqlite::HeapLimit heapLimit(sqlite::kImportMemory);
   sqlite::Database db;
   try {
     db = sqlite::open(openingUri(path, header), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
@@ -133,12 +145,7 @@ ImportedSchema importDatabaseFile(const std::string& path) {
       throw Failure("the database holds no table");
     return schema;
   } catch (const Failure& failure) {
-    // SQLite's own words here are "attempt to write a readonly database".
-    if (db && sqlite3_extended_errcode(db.get()) == SQLITE_READONLY_ROLLBACK)
-      throw Failure("Cannot import " + quoted(path) +
-                    ": a write to it was cut short and must be rolled back first; open the "
-                    "database once with its app or with SQLite");
-    throw Failure("Cannot import " + quoted(path) + ": " + failure.what());
+    throw Failure("Cannot import " + quoted(path) + ": " + explained(db.get(), failure.what()));
   }
 }
 

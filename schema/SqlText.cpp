@@ -186,6 +186,9 @@ sqlite::Database privateDatabase(Admission& admission, Work& work) {
   sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH, 1 << 20);
   sqlite3_limit(db.get(), SQLITE_LIMIT_SQL_LENGTH, static_cast<int>(kLongestText));
   sqlite3_limit(db.get(), SQLITE_LIMIT_TRIGGER_DEPTH, 1);
+  // Sorts and other temporary data stay in memory, under the heap limit, instead of in files.
+  if (sqlite3_exec(db.get(), "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) != SQLITE_OK)
+    throw Failure(sqlite3_errmsg(db.get()));
   sqlite3_set_authorizer(db.get(), authorize, &admission);
   sqlite3_progress_handler(db.get(), kStepsPerCall, bound, &work);
   return db;
@@ -200,6 +203,7 @@ ImportedSchema importSqlText(std::string_view sql) {
   if (const std::size_t nul = sql.find('\0'); nul != std::string_view::npos)
     failAt(sql, nul, "the SQL text holds a NUL byte");
 
+  const sqlite::HeapLimit heapLimit(sqlite::kImportMemory);
   Admission admission;
   Work work;
   const sqlite::Database db = privateDatabase(admission, work);
@@ -226,6 +230,8 @@ ImportedSchema importSqlText(std::string_view sql) {
       if (code != SQLITE_DONE) {
         if (code == SQLITE_INTERRUPT)
           failAt(sql, offset, "the statement does far more work than defining a schema takes");
+        if (code == SQLITE_NOMEM)
+          failAt(sql, offset, "the statement needs far more memory than defining a schema takes");
         failAt(sql, offset, refusal(admission, db.get(), sql.substr(offset)));
       }
     }

@@ -32,4 +32,25 @@ std::string text(sqlite3_stmt* statement, int column);
 // Sets a boolean option of sqlite3_db_config; raises tw::Failure when SQLite refuses.
 void configure(sqlite3* db, int option, bool on);
 
+// While it lives, SQLite allocates at most `bytes` in this process and fails with SQLITE_NOMEM
+// beyond: a hostile schema cannot take the machine's memory. The importer is the program's only
+// user of SQLite, one import at a time.
+inline constexpr sqlite3_int64 kImportMemory = 256 << 20;  // a large schema takes a fraction
+class HeapLimit {
+ public:
+  // Setting the hard limit may lower the soft one too; both are put back.
+  explicit HeapLimit(sqlite3_int64 bytes)
+      : softBefore_(sqlite3_soft_heap_limit64(-1)), hardBefore_(sqlite3_hard_heap_limit64(bytes)) {}
+  ~HeapLimit() {
+    sqlite3_hard_heap_limit64(hardBefore_);
+    sqlite3_soft_heap_limit64(softBefore_);
+  }
+  HeapLimit(const HeapLimit&) = delete;
+  HeapLimit& operator=(const HeapLimit&) = delete;
+
+ private:
+  sqlite3_int64 softBefore_;
+  sqlite3_int64 hardBefore_;
+};
+
 }  // namespace tw::sqlite

@@ -103,7 +103,8 @@ TEST(DatabaseFile, AnExclusiveLockEndsInAClearError) {
   writer.run("BEGIN EXCLUSIVE; INSERT INTO person (name) VALUES ('x');");
   const Untouched before = Untouched::of(path);
   EXPECT_EQ(failureOf([&] { importDatabaseFile(path); }),
-            "Cannot import \"" + path + "\": database is locked");
+            "Cannot import \"" + path +
+                "\": another program holds it locked while it writes; try again when it is done");
   Untouched::of(path).expectSame(before);
 }
 

@@ -228,6 +228,9 @@ TEST(SqlText, RefusedOrMalformedStatementsNameTheirLine) {
       {"CREATE TABLE a (x);\n-- a runaway query\nCREATE TABLE b AS WITH RECURSIVE n(i) AS"
        " (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n;",
        "SQL line 3: the statement does far more work than defining a schema takes"},
+      {"CREATE TABLE a AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)"
+       " SELECT zeroblob(1000000) AS x FROM n;",
+       "SQL line 1: the statement needs far more memory than defining a schema takes"},
       {"CREATE TABLE a (x);\nINSERT INTO a VALUES (1);", "SQL line 2: INSERT" + refused},
       {"CREATE TABLE a (x);\nDELETE FROM a;", "SQL line 2: DELETE" + refused},
       {"CREATE TABLE a (x);\nCREATE TRIGGER t AFTER INSERT ON a BEGIN SELECT 1; END;\n"
@@ -258,6 +261,17 @@ TEST(SqlText, RefusedOrMalformedStatementsNameTheirLine) {
     EXPECT_EQ(failureOf([&] { importSqlText(c.sql); }), c.failure);
   }
   EXPECT_FALSE(std::filesystem::exists(outside));
+}
+
+// The memory bound of an import holds only while it runs, also when it fails.
+TEST(SqlText, SQLitesHeapLimitsAreAsTheyWereAfterAnImport) {
+  sqlite3_soft_heap_limit64(64 << 20);
+  importSqlText("CREATE TABLE a (x);");
+  EXPECT_EQ(failureOf([] { importSqlText("ATTACH 'x' AS y;"); }).substr(0, 18),
+            "SQL line 1: ATTACH");
+  EXPECT_EQ(sqlite3_soft_heap_limit64(-1), 64 << 20);
+  EXPECT_EQ(sqlite3_hard_heap_limit64(-1), 0);
+  sqlite3_soft_heap_limit64(0);
 }
 
 TEST(SqlText, AByteOrderMarkBeforeTheTextIsNoPartOfIt) {

@@ -28,8 +28,12 @@ bool namesALineOf(const std::string& message, std::string_view text) {
   unsigned long line = 0;
   if (std::sscanf(message.c_str(), "SQL line %lu: ", &line) != 1)
     return false;
-  const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
-  return line >= 1 && line <= static_cast<unsigned long>(lines);
+  // A line ends at LF, at CR LF or at a lone CR.
+  unsigned long lines = 1;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+      ++lines;
+  return line >= 1 && line <= lines;
 }
 
 }  // namespace

@@ -134,6 +134,19 @@ void ImportWindowTest::aFileDroppedOnAnyControlIsImported() {
   QTRY_COMPARE(window.offered.size(), 1);
   QCOMPARE(window.entries(), QStringList({"INTEGER PRIMARY KEY=id", "TEXT=name"}));
   QCOMPARE(window.boxes.size(), 1);  // the skipped view
+
+  // A drag of text alone is the control's as before: the name box takes it.
+  auto* table = window.find<QLineEdit>("txtTableName");
+  table->clear();
+  QMimeData text;
+  text.setText(QStringLiteral("typed"));
+  const QPoint centre = table->rect().center();
+  QDragEnterEvent enter(centre, Qt::CopyAction, &text, Qt::LeftButton, {});
+  QApplication::sendEvent(table, &enter);
+  QDropEvent drop(centre, Qt::CopyAction, &text, Qt::LeftButton, {});
+  QApplication::sendEvent(table, &drop);
+  QCOMPARE(table->text(), QStringLiteral("typed"));
+  QCOMPARE(window.offered.size(), 1);
 }
 
 void ImportWindowTest::ctrlShiftIImportsTheClipboardsStatement() {
