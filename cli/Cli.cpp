@@ -86,6 +86,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   } catch (const std::bad_alloc&) {
     err << kProgram << ": out of memory\n";
     return kExitInputError;
+  } catch (const std::exception& unexpected) {
+    // Whatever the system raised on the way still ends the run with one line, not an abort.
+    err << kProgram << ": " << unexpected.what() << "\n";
+    return kExitInputError;
   }
   out << result.out;
   out.flush();
