@@ -56,8 +56,8 @@ std::string javaNameOf(std::string_view sqlName) {
   return name;
 }
 
-// A name SQL takes bare: an ASCII letter or "_" first, then letters, digits and "_", and no
-// keyword of SQLite's.
+// Whether SQL needs the name quoted: it takes bare only an ASCII letter or "_" first, then
+// letters, digits and "_", and no keyword of SQLite's.
 bool needsSqlQuotes(std::string_view name) {
   const auto letter = [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
