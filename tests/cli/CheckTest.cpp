@@ -143,6 +143,22 @@ TEST_F(CheckTest, FindingsOfATableFromADataFolderNameItsFile) {
   EXPECT_EQ(run.err.rfind(folder / "Data/PERSON.txt: error: no field named id", 0), 0u) << run.err;
 }
 
+TEST_F(CheckTest, FindingsOfASchemaNameItsFileAndTheFieldsPosition) {
+  const std::string sql = folder / "schema.sql";
+  writeFile(sql,
+            "CREATE TABLE other (id INTEGER PRIMARY KEY);\n"
+            "CREATE TABLE person (id INTEGER PRIMARY KEY, class TEXT, amount NUMERIC);\n");
+  const Outcome run = runGen({"check", "--table", "Person", "--sql", sql});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, sql +
+                         ": warning: table 'Person': The column \"amount\" of type NUMERIC has "
+                         "NUMERIC affinity; it became REAL.\n" +
+                         sql +
+                         ":2: error: field name 'class' gives the member 'class', a Java "
+                         "keyword\n");
+}
+
 TEST_F(CheckTest, UnreadableInputIsAnInputError) {
   const Outcome run = runGen({"check", "--table", "person", "--file", folder / "none.txt"});
   EXPECT_EQ(run.status, 1);
