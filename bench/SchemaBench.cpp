@@ -1,7 +1,7 @@
 // The importer beside bare SQLite: the same schema run into an in-memory database or read from a
-// file, and its columns read back, with none of the importer's guards, mapping or notices; and a
-// runaway query in SQL text, stopped by the importer's bound, beside the same query stopped by
-// a bare progress handler after as many steps.
+// file, and the same facts of it read back, with none of the importer's guards, mapping or
+// notices; and a runaway query in SQL text, stopped by the importer's bound, beside the same
+// query stopped by a bare progress handler after as many steps.
 #include "bench/FloorReport.h"
 #include "schema/SchemaImport.h"
 
@@ -30,16 +30,28 @@ std::string schemaOf(int columns) {
   return sql + ");";
 }
 
+// What the importer reads of the table, read bare: the schema's objects, the table's kind, its
+// columns into "type=name" strings, its indexes (which tell a rowid alias and UNIQUE) and its
+// foreign keys.
 std::vector<std::string> bareColumns(sqlite3* db) {
-  sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(db, "SELECT name, type FROM pragma_table_xinfo('person')", -1, &statement,
-                     nullptr);
+  const auto rows = [db](const char* sql, auto&& row) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) row(statement);
+    sqlite3_finalize(statement);
+  };
+  const auto none = [](sqlite3_stmt*) {};
+  const auto text = [](sqlite3_stmt* statement, int column) {
+    return reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  };
+  rows("SELECT type, name, sql FROM sqlite_schema", none);
+  rows("SELECT type, wr FROM pragma_table_list('person')", none);
   std::vector<std::string> entries;
-  while (sqlite3_step(statement) == SQLITE_ROW)
-    entries.push_back(
-        std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))) + "=" +
-        reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-  sqlite3_finalize(statement);
+  rows("SELECT name, type FROM pragma_table_xinfo('person')", [&](sqlite3_stmt* statement) {
+    entries.push_back(std::string(text(statement, 1)) + "=" + text(statement, 0));
+  });
+  rows("SELECT name, origin FROM pragma_index_list('person')", none);
+  rows("SELECT \"from\" FROM pragma_foreign_key_list('person')", none);
   return entries;
 }
 

@@ -14,6 +14,8 @@ struct Column {
   std::string declaredType;
   int primaryKeyPart = 0;  // 1-based place in the primary key, 0 when not in it
   int hidden = 0;          // 2 and 3: a generated column
+  bool notNull = false;
+  bool hasDefault = false;
 };
 
 std::string quoted(std::string_view name) {
@@ -22,6 +24,12 @@ std::string quoted(std::string_view name) {
 
 bool startsWith(std::string_view text, std::string_view start) {
   return upper(text.substr(0, start.size())) == start;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
 }
 
 // A query about one table, its name bound to ?1.
@@ -33,14 +41,56 @@ sqlite::Statement aboutTable(sqlite3* db, std::string_view sql, const std::strin
 }
 
 std::vector<Column> columnsOf(sqlite3* db, const std::string& table) {
-  const auto statement =
-      aboutTable(db, "SELECT name, type, pk, hidden FROM main.pragma_table_xinfo(?1)", table);
+  const auto statement = aboutTable(db,
+                                    "SELECT name, type, pk, hidden, \"notnull\", "
+                                    "dflt_value IS NOT NULL FROM main.pragma_table_xinfo(?1)",
+                                    table);
   std::vector<Column> columns;
   while (sqlite::step(statement.get()))
-    columns.push_back({sqlite::text(statement.get(), 0), sqlite::text(statement.get(), 1),
-                       sqlite3_column_int(statement.get(), 2),
-                       sqlite3_column_int(statement.get(), 3)});
+    columns.push_back(
+        {sqlite::text(statement.get(), 0), sqlite::text(statement.get(), 1),
+         sqlite3_column_int(statement.get(), 2), sqlite3_column_int(statement.get(), 3),
+         sqlite3_column_int(statement.get(), 4) != 0, sqlite3_column_int(statement.get(), 5) != 0});
   return columns;
+}
+
+// Each row of the query about the table as one text, the rows joined by ", ".
+std::string listed(sqlite3* db, std::string_view sql, const std::string& table) {
+  const auto statement = aboutTable(db, sql, table);
+  std::vector<std::string> rows;
+  while (sqlite::step(statement.get())) rows.push_back(sqlite::text(statement.get(), 0));
+  return joined(rows);
+}
+
+// The constraints of the columns, which a field entry has no place for: "NOT NULL on a, b; ...".
+std::string constraintsOf(sqlite3* db, const std::string& table,
+                          const std::vector<Column>& columns) {
+  std::vector<std::string> notNull, withDefault;
+  for (const Column& column : columns) {
+    if (column.notNull && column.primaryKeyPart == 0)  // a key has a notice of its own
+      notNull.push_back(column.name);
+    if (column.hasDefault)
+      withDefault.push_back(column.name);
+  }
+  const std::string unique = listed(
+      db,
+      "SELECT '(' || (SELECT group_concat(name, ', ') FROM main.pragma_index_info(l.name)) || ')'"
+      " FROM main.pragma_index_list(?1) AS l WHERE l.origin = 'u' ORDER BY l.seq DESC",
+      table);
+  const std::string references =
+      listed(db, "SELECT DISTINCT \"from\" FROM main.pragma_foreign_key_list(?1)", table);
+  std::vector<std::string> parts;
+  const auto part = [&parts](const char* what, const std::string& names) {
+    if (!names.empty())
+      parts.push_back(what + names);
+  };
+  part("NOT NULL on ", joined(notNull));
+  part("DEFAULT on ", joined(withDefault));
+  part("UNIQUE on ", unique);
+  part("REFERENCES on ", references);
+  std::string text;
+  for (const std::string& piece : parts) text += (text.empty() ? "" : "; ") + piece;
+  return text;
 }
 
 // A table's single INTEGER primary key is an alias of its rowid exactly when the table has a
@@ -60,12 +110,6 @@ bool autoincrements(sqlite3* db, const std::string& table, const std::string& co
                                     nullptr, nullptr, &autoincrement) != SQLITE_OK)
     throw Failure(sqlite3_errmsg(db));
   return autoincrement != 0;
-}
-
-std::string joined(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-  return text;
 }
 
 // One ordinary table: its fields in column order, with what the import noticed.
@@ -91,6 +135,9 @@ class TableReader {
       notice("The primary key (" + joined(key) +
              ") spans several columns; the fields do not hold it.");
     for (const Column& column : columns) add(column, key.size() == 1);
+    if (const std::string constraints = constraintsOf(db_, table_.name, columns);
+        !constraints.empty())
+      notice("The fields do not hold the columns' constraints: " + constraints + ".");
     return std::move(table_);
   }
 
@@ -145,6 +192,16 @@ TableKind kindOf(sqlite3* db, const std::string& table) {
   return {sqlite::text(statement.get(), 0), sqlite3_column_int(statement.get(), 1) != 0};
 }
 
+// The tables that Android's SQLiteOpenHelper and Room add to every database they open, which an
+// app's own code never reads; or nothing for any other table.
+const char* frameworkKeeping(const std::string& table) {
+  if (table == "android_metadata")
+    return "Android";
+  if (table == "room_master_table")
+    return "Room";
+  return nullptr;
+}
+
 }  // namespace
 
 ImportedSchema readSchema(sqlite3* db) {
@@ -165,6 +222,9 @@ ImportedSchema readSchema(sqlite3* db) {
       schema.notices.push_back("Skipped the virtual table " + quoted(name) + ".");
     else if (startsWith(name, "SQLITE_"))
       schema.notices.push_back("Skipped " + quoted(name) + ", a table SQLite keeps for itself.");
+    else if (const char* keeper = frameworkKeeping(name))
+      schema.notices.push_back("Skipped " + quoted(name) + ", a table " + keeper +
+                               " keeps for itself.");
     else if (const TableKind kind = kindOf(db, name); kind.type == "shadow")
       shadowTables.push_back(quoted(name));
     else

@@ -81,6 +81,19 @@ const SchemaCase kSchemas[] = {
      "  INTEGER=a\n"
      "  INTEGER=b\n"
      "  notice: The primary key (a, b) spans several columns; the fields do not hold it.\n"},
+    {"the constraints a field has no place for",
+     "CREATE TABLE user (id INTEGER PRIMARY KEY NOT NULL, email TEXT NOT NULL UNIQUE, a INT,"
+     " b INT, joined TEXT DEFAULT CURRENT_DATE, boss INTEGER REFERENCES user (id),"
+     " UNIQUE (a, b));",
+     "table user\n"
+     "  INTEGER PRIMARY KEY=id\n"
+     "  TEXT=email\n"
+     "  INTEGER=a\n"
+     "  INTEGER=b\n"
+     "  TEXT=joined\n"
+     "  INTEGER=boss\n"
+     "  notice: The fields do not hold the columns' constraints: NOT NULL on email; DEFAULT on "
+     "joined; UNIQUE on (email), (a, b); REFERENCES on boss.\n"},
     {"AUTOINCREMENT", "CREATE TABLE log (id INTEGER PRIMARY KEY AUTOINCREMENT, at INTEGER);",
      "table log\n"
      "  INTEGER PRIMARY KEY AUTOINCREMENT=id\n"
@@ -140,6 +153,15 @@ const SchemaCase kSchemas[] = {
      "notice: Skipped the virtual table \"notes\".\n"
      "notice: Skipped the tables that virtual tables keep for themselves: \"notes_data\", "
      "\"notes_idx\", \"notes_content\", \"notes_docsize\", \"notes_config\".\n"},
+    {"the tables Android and Room add to an app's database",
+     "CREATE TABLE android_metadata (locale TEXT);"
+     "CREATE TABLE room_master_table (id INTEGER PRIMARY KEY, identity_hash TEXT);"
+     "CREATE TABLE note (id INTEGER PRIMARY KEY, body TEXT);",
+     "table note\n"
+     "  INTEGER PRIMARY KEY=id\n"
+     "  TEXT=body\n"
+     "notice: Skipped \"android_metadata\", a table Android keeps for itself.\n"
+     "notice: Skipped \"room_master_table\", a table Room keeps for itself.\n"},
     {"several tables in the schema's order, with their indexes and triggers",
      "CREATE TABLE b (x TEXT);"
      "CREATE INDEX b_x ON b (x);"
@@ -201,6 +223,7 @@ TEST(SqlText, RunsTheStatementsThatSetUpASchema) {
             "table pet\n"
             "  INTEGER PRIMARY KEY=id\n"
             "  INTEGER=owner\n"
+            "  notice: The fields do not hold the columns' constraints: REFERENCES on owner.\n"
             "notice: Skipped the view \"owners\".\n");
 }
 
