@@ -21,6 +21,7 @@ public class ProjectRoundTrip {
     tags(context);
     links(context);
     cursors(context);
+    androidsOwnTable();
     System.out.println("every table inserted, found, updated and deleted");
   }
 
@@ -92,6 +93,16 @@ public class ProjectRoundTrip {
     check(links.findAllLink(null).size() == 2, "find all reads every row");
     check(links.findLink(OpenHelper.LINK_B + "=3").getNOTE().equals("second"), "find reads one");
     links.close();
+  }
+
+  // Android makes android_metadata in every database itself: an OpenHelper that created it too
+  // would fail in onCreate.
+  private static void androidsOwnTable() {
+    try {
+      Class.forName("com.example.app.Android_metadata");
+      throw new AssertionError("android_metadata got a model class");
+    } catch (ClassNotFoundException expected) {
+    }
   }
 
   // A table named like the Cursor the data source uses: its class is Cursor_.
