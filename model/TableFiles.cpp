@@ -48,15 +48,6 @@ bool isRegularFile(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// A separator would lead the file out of the Data folder, and the system would cut the path
-// short at a NUL byte.
-void checkTableName(std::string_view tableName) {
-  constexpr std::string_view kUnsafe("/\\\0", 3);
-  if (trim(tableName).find_first_of(kUnsafe) != std::string::npos) {
-    throw Failure(R"(Table name may not contain a path separator ("/" or "\"))");
-  }
-}
-
 std::string readWholeFile(const std::string& file) {
   Descriptor in(systemCalls(), open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (in.get() < 0)
@@ -76,6 +67,15 @@ std::string readWholeFile(const std::string& file) {
 }
 
 }  // namespace
+
+// A separator would lead the file out of the Data folder, and the system would cut the path
+// short at a NUL byte.
+void checkTableName(std::string_view tableName) {
+  constexpr std::string_view kUnsafe("/\\\0", 3);
+  if (trim(tableName).find_first_of(kUnsafe) != std::string::npos) {
+    throw Failure(R"(Table name may not contain a path separator ("/" or "\"))");
+  }
+}
 
 std::string dataFolder(std::string_view executablePath) {
   const auto slash = executablePath.rfind('/');
@@ -140,7 +140,11 @@ void loadTable(std::string_view executablePath, std::string_view tableName, Fiel
   const std::string file = tableFile(folder, tableName);
   if (!isRegularFile(file))
     return;
-  fields.ReplaceEntries(readTableFileText(readWholeFile(file)));
+  fields.ReplaceEntries(readTableFile(file));
+}
+
+std::vector<std::string> readTableFile(const std::string& path) {
+  return readTableFileText(readWholeFile(path));
 }
 
 }  // namespace tw

@@ -17,6 +17,10 @@ using ShowMessage = std::function<void(const std::string& message)>;
 // last "/", then "Data".
 std::string dataFolder(std::string_view executablePath);
 
+// Raises tw::Failure for a table name whose file would lie outside the Data folder: its trimmed
+// form holds "/", "\" or a NUL byte.
+void checkTableName(std::string_view tableName);
+
 // dataFolder + "/" + upper(trim(tableName)) + ".txt".
 std::string tableFile(std::string_view folder, std::string_view tableName);
 
@@ -26,6 +30,10 @@ std::string tableFileText(const std::vector<std::string>& entries);
 // The entries a table file's bytes hold: lines end at CR LF, a lone CR or a lone LF, and a NUL
 // byte ends the text.
 std::vector<std::string> readTableFileText(std::string_view bytes);
+
+// The entries of the table file at path, read by the rules of readTableFileText. Raises
+// tw::Failure "Cannot open file ..." when the file cannot be read (a folder included).
+std::vector<std::string> readTableFile(const std::string& path);
 
 // Save: writes the field list to the table's file, creating the Data folder when it is missing,
 // and reports each step through show: "Table save as " + file when the folder was there (an

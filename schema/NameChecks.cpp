@@ -23,7 +23,12 @@ bool isAsciiLetter(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// Java takes letters of any script; bytes from 0x80 on are the UTF-8 of such letters.
+}  // namespace
+
+bool isJavaKeyword(std::string_view word) {
+  return std::find(kJavaReserved.begin(), kJavaReserved.end(), word) != kJavaReserved.end();
+}
+
 bool isJavaIdentifier(std::string_view name) {
   if (name.empty())
     return false;
@@ -34,8 +39,6 @@ bool isJavaIdentifier(std::string_view name) {
     return false;
   return std::all_of(name.begin(), name.end(), part);
 }
-
-}  // namespace
 
 bool fitsFieldEntry(std::string_view name) {
   return name.find_first_of(std::string_view("\r\n\0=", 4)) == std::string_view::npos;
@@ -55,7 +58,7 @@ std::optional<std::string> nameProblem(std::string_view what, std::string_view n
     return std::string(what) +
            " is not a Java name; the Java written for it does not compile until it is renamed.";
   const std::string member = lower(name);
-  if (std::find(kJavaReserved.begin(), kJavaReserved.end(), member) != kJavaReserved.end())
+  if (isJavaKeyword(member))
     return std::string(what) + " is a Java keyword in lower case (" + member +
            "); the Java written for it does not compile until it is renamed.";
   if (name.front() == '$')

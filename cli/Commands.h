@@ -1,0 +1,33 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/Options.h"
+#include "project/TableSources.h"
+
+namespace tw {
+
+// What a command gives back: the text for standard output, written only when the whole command
+// has succeeded, and its exit status. Diagnostics are written to `err` as they arise.
+struct CommandResult {
+  std::string out;
+  int status = 0;
+};
+
+CommandResult runEmit(const std::vector<std::string>& args, std::ostream& err);
+CommandResult runCheck(const std::vector<std::string>& args, std::ostream& err);
+CommandResult runProject(const std::vector<std::string>& args, std::ostream& err);
+
+// The sources that emit and check read one table from.
+inline const std::vector<std::string> kTableSources = {"--file", "--data", "--db", "--sql"};
+inline const std::set<std::string> kTableOptions = {"--table", "--file", "--data", "--db", "--sql"};
+
+// The table that --table names, from the one source given. Raises UsageError for a blank name.
+SourceTable readNamedTable(const std::string& command, const Options& options);
+
+// What the importer noticed about a table, each as a warning in check's format.
+void reportNotices(std::ostream& err, const SourceTable& table);
+
+}  // namespace tw

@@ -1,0 +1,93 @@
+#include "cli/HelpTexts.h"
+
+namespace tw {
+
+const std::string_view kProgramHelp = R"(Usage: tablewright-gen COMMAND [OPTION]...
+Write the Java of an Android app's SQLite tables, as the Tablewright window does, without a
+display.
+
+Commands:
+  emit      write the window's outputs for one table to standard output
+  project   write whole Java source files for every table of a schema
+  check     report what in a table would give Java that fails to compile or run
+
+Run 'tablewright-gen COMMAND --help' for the options of a command.
+
+Options:
+  --help     show this help and exit
+  --version  show the version and exit
+
+Exit status: 0 on success, 1 when the input cannot be read or a fault breaks the code,
+2 when the command line is wrong.
+)";
+
+const std::string_view kEmitHelp =
+    R"(Usage: tablewright-gen emit --table NAME (--file PATH | --data DIR | --db FILE | --sql FILE)
+                            [--what LIST] [--methods LIST] [--eol lf|crlf]
+Write the window's outputs for the table NAME to standard output, byte for byte as its pages
+hold them, one after the other.
+
+Table:
+  --table NAME    the table, as typed into the window's table name
+  --file PATH     read the fields from the table file PATH
+  --data DIR      read them from NAME's table file in the Data folder DIR, as Load does
+  --db FILE       read them from the table NAME of the SQLite database FILE
+  --sql FILE      read them from the CREATE TABLE statement of NAME in the SQL file FILE
+
+Output:
+  --what LIST     a comma list of define, create, columns, model, script, or all
+                  (default all); they are written in that order whatever order LIST has
+  --methods LIST  the methods of script: a comma list of insert, update, delete, find,
+                  findall, or all (default all), written in that order
+  --eol lf|crlf   line ends: crlf as the window's pages (default), or lf
+
+  --help          show this help and exit
+)";
+
+const std::string_view kProjectHelp =
+    R"(Usage: tablewright-gen project (--db FILE | --sql FILE | --data DIR) --package NAME --out DIR
+                               [--force]
+Write a data layer of Java source files for every table: OpenHelper.java with the database's
+name and version, every table's constants and CREATE statement and onCreate; and per table its
+model class and <Class>DataSource.java with open, close, the column array and the insert,
+update, delete, find and find-all methods.
+
+  --db FILE       every table of the SQLite database FILE
+  --sql FILE      every CREATE TABLE statement of the SQL file FILE
+  --data DIR      every table file of the Data folder DIR (PERSON.txt gives the table person)
+  --package NAME  the Java package, e.g. com.example.app
+  --out DIR       the source folder; the files go to DIR/com/example/app/
+  --force         replace files that differ from what would be written
+
+Names that Java or SQLite cannot take as they stand are adapted, and each adaptation is
+reported as a warning in check's format on standard error; a table that cannot be served is
+left out with a warning. Each file is written whole or not at all; a file that already holds
+what would be written is left untouched.
+
+  --help          show this help and exit
+)";
+
+const std::string_view kCheckHelp =
+    R"(Usage: tablewright-gen check --table NAME (--file PATH | --data DIR | --db FILE | --sql FILE)
+Report, before the text is pasted, what in the table NAME would give Java or SQL that fails:
+names that are Java keywords or not Java identifiers, SQLite keywords left unquoted, field
+names that SQLite takes for the same, more than one PRIMARY KEY, no field named id, and types
+that the window does not map to a Java type.
+
+Each finding is one line on standard error, FILE:LINE: error: TEXT when the emitted code would
+fail to compile or run, FILE:LINE: warning: TEXT otherwise. For a table file, FILE is the table
+file and LINE the field's line; for --db and --sql, FILE is the database or SQL file and LINE
+the field's position in the table. Findings about the table name have no LINE.
+
+  --table NAME    the table, as typed into the window's table name
+  --file PATH     the table file PATH
+  --data DIR      NAME's table file in the Data folder DIR
+  --db FILE       the table NAME of the SQLite database FILE
+  --sql FILE      the CREATE TABLE statement of NAME in the SQL file FILE
+
+Exit status: 1 when an error is found or the table cannot be read, otherwise 0.
+
+  --help          show this help and exit
+)";
+
+}  // namespace tw

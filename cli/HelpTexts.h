@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace tw {
+
+// What --help shows: for the program, and for each command.
+extern const std::string_view kProgramHelp;
+extern const std::string_view kEmitHelp;
+extern const std::string_view kProjectHelp;
+extern const std::string_view kCheckHelp;
+
+}  // namespace tw

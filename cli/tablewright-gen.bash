@@ -1,0 +1,39 @@
+# bash completion for tablewright-gen: its commands, their options, and the words of --what,
+# --methods and --eol.
+_tablewright_gen() {
+  local current=${COMP_WORDS[COMP_CWORD]} previous=${COMP_WORDS[COMP_CWORD - 1]}
+  local command=${COMP_WORDS[1]}
+  COMPREPLY=()
+  if [ "$COMP_CWORD" -eq 1 ]; then
+    COMPREPLY=($(compgen -W "emit project check --help --version" -- "$current"))
+    return
+  fi
+  case $previous in
+    --file | --db | --sql)
+      COMPREPLY=($(compgen -f -- "$current"))
+      return ;;
+    --data | --out)
+      COMPREPLY=($(compgen -d -- "$current"))
+      return ;;
+    --what | --methods)
+      local words=(define create columns model script all)
+      [ "$previous" = --methods ] && words=(insert update delete find findall all)
+      local done=${current%"${current##*,}"}
+      COMPREPLY=($(compgen -P "$done" -W "${words[*]}" -- "${current##*,}"))
+      return ;;
+    --eol)
+      COMPREPLY=($(compgen -W "lf crlf" -- "$current"))
+      return ;;
+    --table | --package)
+      return ;;
+  esac
+  local options
+  case $command in
+    emit) options="--table --file --data --db --sql --what --methods --eol --help" ;;
+    project) options="--db --sql --data --package --out --force --help" ;;
+    check) options="--table --file --data --db --sql --help" ;;
+    *) return ;;
+  esac
+  COMPREPLY=($(compgen -W "$options" -- "$current"))
+}
+complete -o filenames -F _tablewright_gen tablewright-gen

@@ -1,0 +1,177 @@
+#include "project/ProjectWriting.h"
+
+#include "model/Failure.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+namespace tw {
+
+namespace {
+
+std::string systemDescription(int code) {
+  std::string text = std::strerror(code);
+  text.erase(text.find_last_not_of(" \t\r\n.") + 1);
+  return text;
+}
+
+[[noreturn]] void fail(const char* what, const std::string& path, int code) {
+  throw Failure(std::string(what) + " \"" + path + "\". " + systemDescription(code));
+}
+
+// The bytes of an existing file, or nothing when there is none; raises for anything that is not
+// a file that can be read.
+std::optional<std::string> existingText(const std::string& path) {
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR)
+      return std::nullopt;
+    fail("Cannot open file", path, errno);
+  }
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    fail("Cannot open file", path, errno);
+  std::string bytes;
+  char buffer[16384];
+  ssize_t count;
+  while ((count = read(fd, buffer, sizeof buffer)) != 0) {
+    if (count < 0 && errno == EINTR)
+      continue;
+    if (count < 0) {
+      const int code = errno;
+      close(fd);
+      fail("Cannot open file", path, code);
+    }
+    bytes.append(buffer, static_cast<std::size_t>(count));
+  }
+  close(fd);
+  return bytes;
+}
+
+mode_t newFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// What one run has put on the disk and not yet kept: undone in reverse when the run fails.
+class Staging {
+ public:
+  Staging() = default;
+  Staging(const Staging&) = delete;
+  Staging& operator=(const Staging&) = delete;
+  ~Staging() {
+    for (const std::string& file : temporaries_) unlink(file.c_str());
+    for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder)
+      rmdir(folder->c_str());
+  }
+
+  // Creates every missing folder of the path below `out` (which must exist).
+  void makeFolders(const std::string& out, const std::string& relative) {
+    for (std::size_t slash = relative.find('/'); slash != std::string::npos;
+         slash = relative.find('/', slash + 1)) {
+      const std::string folder = out + "/" + relative.substr(0, slash);
+      if (mkdir(folder.c_str(), 0777) == 0)
+        folders_.push_back(folder);
+      else if (errno != EEXIST)
+        fail("Cannot create folder", folder, errno);
+    }
+  }
+
+  // Writes the text to a hidden file beside `target`, all the way to the disk.
+  void stage(const std::string& target, const std::string& text, mode_t mode) {
+    const auto nameStart = target.rfind('/') + 1;
+    std::string temporary =
+        target.substr(0, nameStart) + "." + target.substr(nameStart) + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0)
+      fail("Cannot create file", target, errno);
+    temporaries_.push_back(temporary);
+    targets_.push_back(target);
+    fchmod(fd, mode);
+    std::string_view rest = text;
+    while (!rest.empty()) {
+      const ssize_t written = write(fd, rest.data(), rest.size());
+      if (written < 0 && errno == EINTR)
+        continue;
+      if (written <= 0) {
+        close(fd);
+        throw Failure("Stream write error");
+      }
+      rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    const bool synced = fsync(fd) == 0;
+    const int code = errno;
+    if (close(fd) != 0 || !synced)
+      fail("Cannot create file", target, synced ? errno : code);
+  }
+
+  // Puts every staged file in its place; from here on the folders stay.
+  void keep() {
+    while (!temporaries_.empty()) {
+      if (rename(temporaries_.front().c_str(), targets_.front().c_str()) != 0)
+        fail("Cannot create file", targets_.front(), errno);
+      temporaries_.erase(temporaries_.begin());
+      targets_.erase(targets_.begin());
+    }
+    folders_.clear();
+  }
+
+ private:
+  std::vector<std::string> temporaries_;
+  std::vector<std::string> targets_;
+  std::vector<std::string> folders_;
+};
+
+}  // namespace
+
+WriteCounts writeProject(const std::string& out, const std::vector<ProjectFile>& files,
+                         bool force) {
+  struct stat info;
+  if (stat(out.c_str(), &info) != 0)
+    fail("Cannot open folder", out, errno);
+  if (!S_ISDIR(info.st_mode))
+    fail("Cannot open folder", out, ENOTDIR);
+
+  WriteCounts counts;
+  struct Change {
+    const ProjectFile* file;
+    std::string target;
+    mode_t mode;
+  };
+  std::vector<Change> changes;
+  for (const ProjectFile& file : files) {
+    const std::string target = out + "/" + file.path;
+    const std::optional<std::string> existing = existingText(target);
+    if (existing == file.text) {
+      ++counts.unchanged;
+      continue;
+    }
+    mode_t mode = newFileMode();
+    if (existing) {
+      if (!force)
+        throw Failure("\"" + target +
+                      "\" holds other text than project writes; --force replaces it");
+      stat(target.c_str(), &info);
+      mode = info.st_mode & 07777;
+    }
+    changes.push_back({&file, target, mode});
+  }
+
+  Staging staging;
+  for (const Change& change : changes) {
+    staging.makeFolders(out, change.file->path);
+    staging.stage(change.target, change.file->text, change.mode);
+  }
+  staging.keep();
+  counts.written = static_cast<int>(changes.size());
+  return counts;
+}
+
+}  // namespace tw

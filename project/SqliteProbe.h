@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace tw {
+
+// Whether SQLite reserves the word: the C API's own list, compared as SQLite compares it.
+bool isSqliteKeyword(std::string_view word);
+
+// A private in-memory database in which the statements a table's Java would run are tried out,
+// so that SQLite itself, not a copy of its grammar, says what it accepts. It runs one statement
+// at a time and refuses ATTACH, so no text reaches a file.
+class SqliteProbe {
+ public:
+  SqliteProbe();
+  SqliteProbe(const SqliteProbe&) = delete;
+  SqliteProbe& operator=(const SqliteProbe&) = delete;
+  ~SqliteProbe();
+
+  // Runs one CREATE TABLE statement and drops the table again; gives SQLite's message when it
+  // fails, also when the text holds more than one statement.
+  std::optional<std::string> tryCreate(std::string_view createStatement);
+
+  // Whether `CREATE TABLE t (c <type>)` makes c a primary key; nullopt when SQLite refuses it.
+  std::optional<bool> declaresPrimaryKey(std::string_view type);
+
+ private:
+  std::optional<std::string> runOne(std::string_view sql);
+
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace tw

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw {
+
+// One thing in a table that the window would turn into Java or SQL that is wrong. An error is a
+// finding that makes the code fail to compile or to run; a warning one that the code survives.
+struct Finding {
+  int line = 0;  // the field's line (its position in the table), or 0 for the table itself
+  bool error = true;
+  std::string message;
+};
+
+// Everything check reports about a table, the table's own findings first, then the fields' in
+// the order of their lines.
+std::vector<Finding> tableFindings(std::string_view tableName,
+                                   const std::vector<std::string>& entries);
+
+// "FILE:LINE: error: TEXT", or "FILE: warning: TEXT" for the table itself.
+std::string findingLine(const std::string& file, const Finding& finding);
+
+}  // namespace tw

@@ -1,0 +1,171 @@
+// check: one finding per fault that the window's text would carry into the app, each on the
+// line it is about, as an error when the code would not compile or run and a warning otherwise.
+#include "CliTesting.h"
+
+namespace tw::testing {
+namespace {
+
+class CheckTest : public ::testing::Test {
+ protected:
+  Outcome check(const std::string& table, const std::vector<std::string>& entries) {
+    writeFile(file, tableFileBytes(entries));
+    return runGen({"check", "--table", table, "--file", file});
+  }
+  TemporaryFolder folder;
+  const std::string file = folder / "table.txt";
+};
+
+TEST_F(CheckTest, CleanTableHasNoFinding) {
+  const Outcome run = check("person", {"INTEGER PRIMARY KEY=id", "TEXT=name", "REAL=Price",
+                                       "INTEGER=count", "BLOB=photo", "NULL=note"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CheckTest, EachFaultIsOneFindingOnItsLine) {
+  struct Case {
+    const char* what;
+    std::string table;
+    std::vector<std::string> entries;
+    std::string finding;  // after "FILE"
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"field named by a Java keyword",
+       "person",
+       {"INTEGER PRIMARY KEY=id", "TEXT=Class"},
+       ":2: error: field name 'Class' gives the member 'class', a Java keyword",
+       1},
+      {"field name that is no Java identifier",
+       "person",
+       {"INTEGER PRIMARY KEY=id", "TEXT=first-name"},
+       ":2: error: field name 'first-name' is not a Java identifier",
+       1},
+      {"field name with blanks around it",
+       "person",
+       {"INTEGER PRIMARY KEY=id", "TEXT= name"},
+       ":2: error: field name ' name' is not a Java identifier",
+       1},
+      {"class name that is no Java identifier",
+       "my table",
+       {"INTEGER PRIMARY KEY=id"},
+       ": error: table name 'my table' gives the class 'My table', which is not a Java identifier",
+       1},
+      {"object named by a Java keyword",
+       "new",
+       {"INTEGER PRIMARY KEY=id"},
+       ": error: table name 'new' gives the object 'new', a Java keyword",
+       1},
+      {"SQLite keyword that breaks CREATE",
+       "person",
+       {"INTEGER PRIMARY KEY=id", "TEXT=order"},
+       ":2: error: field name 'order' is an SQLite keyword, which the CREATE statement leaves "
+       "unquoted",
+       1},
+      {"SQLite keyword that SQLite still reads as a name",
+       "person",
+       {"INTEGER PRIMARY KEY=id", "TEXT=key"},
+       ":2: warning: field name 'key' is an SQLite keyword, which the CREATE statement leaves "
+       "unquoted",
+       0},
+      {"table named by an SQLite keyword",
+       "group",
+       {"INTEGER PRIMARY KEY=id"},
+       ": error: table name 'group' is an SQLite keyword, which the CREATE statement leaves "
+       "unquoted",
+       1},
+      {"duplicate field names, as SQLite compares them",
+       "person",
+       {"INTEGER PRIMARY KEY=id", "TEXT=Name", "TEXT=NAME"},
+       ":3: error: field name 'NAME' repeats the field of line 2, as SQLite compares names",
+       1},
+      {"two primary keys",
+       "person",
+       {"INTEGER PRIMARY KEY=id", "INTEGER PRIMARY KEY AUTOINCREMENT=code"},
+       ":2: error: a second PRIMARY KEY; the first is on line 1",
+       1},
+      {"no id, nor an INTEGER PRIMARY KEY",
+       "person",
+       {"TEXT=name"},
+       ": error: no field named id and no single INTEGER PRIMARY KEY: the insert and delete "
+       "methods call setID and getID",
+       1},
+      {"no id, but an INTEGER PRIMARY KEY the methods key on",
+       "person",
+       {"INTEGER PRIMARY KEY=person_key", "TEXT=name"},
+       ": warning: no field named id: the insert and delete methods key on 'PERSON_KEY', the "
+       "INTEGER PRIMARY KEY",
+       0},
+      {"type outside the seven",
+       "person",
+       {"INTEGER PRIMARY KEY=id", "VARCHAR(20)=name"},
+       ":2: error: type 'VARCHAR(20)' is none of the seven types of the type box, so its Java "
+       "type is 'VARCHAR(20)' itself",
+       1},
+      {"no type",
+       "person",
+       {"INTEGER PRIMARY KEY=id", "=name"},
+       ":2: error: field has no type, so its Java type is empty",
+       1},
+      {"no name", "person", {"INTEGER PRIMARY KEY=id", "TEXT="}, ":2: error: field has no name", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome run = check(c.table, c.entries);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, file + c.finding + "\n");
+  }
+}
+
+TEST_F(CheckTest, HostileTypesAreReportedNotRun) {
+  const Outcome run =
+      check("person", {"INTEGER PRIMARY KEY=id", "TEXT); ATTACH DATABASE 'x.db' AS x; --=name",
+                       "TEXT DEFAULT \"x\"=note"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find(file + ":2: error: type 'TEXT); ATTACH DATABASE 'x.db' AS x; --' is not "
+                                "a column type to SQLite"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find(file + ":3: error: type 'TEXT DEFAULT \"x\"' holds a quote or a "
+                                "backslash, which breaks the Java string of the CREATE statement"),
+            std::string::npos)
+      << run.err;
+  EXPECT_FALSE(std::filesystem::exists("x.db"));
+}
+
+TEST_F(CheckTest, FindingsOfATableFromADataFolderNameItsFile) {
+  std::filesystem::create_directory(folder / "Data");
+  writeFile(folder / "Data/PERSON.txt", tableFileBytes({"TEXT=name"}));
+  const Outcome run = runGen({"check", "--table", "Person", "--data", folder / "Data"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err.rfind(folder / "Data/PERSON.txt: error: no field named id", 0), 0u) << run.err;
+}
+
+TEST_F(CheckTest, FindingsOfASchemaNameItsFileAndTheFieldsPosition) {
+  const std::string sql = folder / "schema.sql";
+  writeFile(sql,
+            "CREATE TABLE other (id INTEGER PRIMARY KEY);\n"
+            "CREATE TABLE person (id INTEGER PRIMARY KEY, class TEXT, amount NUMERIC);\n");
+  const Outcome run = runGen({"check", "--table", "Person", "--sql", sql});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, sql +
+                         ": warning: table 'Person': The column \"amount\" of type NUMERIC has "
+                         "NUMERIC affinity; it became REAL.\n" +
+                         sql +
+                         ":2: error: field name 'class' gives the member 'class', a Java "
+                         "keyword\n");
+}
+
+TEST_F(CheckTest, UnreadableInputIsAnInputError) {
+  const Outcome run = runGen({"check", "--table", "person", "--file", folder / "none.txt"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "tablewright-gen: Cannot open file \"" + (folder / "none.txt") +
+                         "\". No such file or directory\n");
+  EXPECT_EQ(runGen({"check", "--table", "person"}).status, 2);
+}
+
+}  // namespace
+}  // namespace tw::testing
