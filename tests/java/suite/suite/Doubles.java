@@ -46,6 +46,7 @@ final class Doubles {
     Check.equal(-1, c.getPosition(), "position before the first row");
     Check.that(c.moveToNext() && !c.isAfterLast(), "moves to the one row");
     Check.equal(2, c.getColumnIndex("s"), "column index");
+    Check.equal(2, c.getColumnIndex("S"), "column index in another letter case");
     Check.equal(-1, c.getColumnIndex("missing"), "index of a missing column");
     Check.equal(0L, c.getLong(0), "getLong of NULL");
     Check.equal(0.0, c.getDouble(1), "getDouble of NULL");

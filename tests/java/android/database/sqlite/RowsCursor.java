@@ -78,12 +78,13 @@ final class RowsCursor implements Cursor {
     return columnNames.length;
   }
 
-  /** The index of the column by its exact name, without a table qualifier; -1 if none. */
+  /** The index of the column by its name in any letter case, as Android's cursors find it, without a
+   * table qualifier; -1 if none. */
   @Override
   public int getColumnIndex(String columnName) {
     String name = columnName.substring(columnName.lastIndexOf('.') + 1);
     for (int i = 0; i < columnNames.length; ++i) {
-      if (columnNames[i].equals(name))
+      if (columnNames[i].equalsIgnoreCase(name))
         return i;
     }
     return -1;
