@@ -59,15 +59,15 @@ class FloorArea {
  public:
   FloorArea() {
     page_.resize(kWindowSize);
-    area_ = makeOutputArea("floorArea", &page_);
+    area_ = new OutputArea("floorArea", &page_);
     page_.show();
     settle();
   }
-  QPlainTextEdit* area() { return area_; }
+  OutputArea* area() { return area_; }
 
  private:
   QWidget page_;
-  QPlainTextEdit* area_;
+  OutputArea* area_;
 };
 
 FieldList fieldsOf(int count) {
@@ -241,7 +241,7 @@ void registerCopy() {
           pager.addTab(new QWidget, QStringLiteral("Table"));
           auto* page = new QWidget;
           pager.addTab(page, QStringLiteral("Script"));
-          QPlainTextEdit* area = makeOutputArea("floorArea", page);
+          OutputArea* area = new OutputArea("floorArea", page);
           area->setPlainText(textOf(allOfScript(kTableName, fieldsOf(count))));
           QObject::connect(&pager, &QTabWidget::currentChanged, [area](int index) {
             if (index != 1)

@@ -63,7 +63,7 @@ int fillBareAreas() {
   for (const Emitter lines : emitters) {
     auto& page = pages.emplace_back(std::make_unique<QWidget>());
     page->resize(tw::bench::kWindowSize);
-    QPlainTextEdit* area = tw::makeOutputArea("floorArea", page.get());
+    auto* area = new tw::OutputArea("floorArea", page.get());
     page->show();
     tw::bench::settle();
     area->setPlainText(QString::fromStdString(lines(tw::bench::kTableName, fields).text()));

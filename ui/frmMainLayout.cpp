@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabBar>
@@ -189,11 +188,11 @@ void TForm1::buildPages() {
   TabSheet2 = makePage(pager, "TabSheet2", "About me");
 
   buildTablePage();
-  mmoDefine = makeOutputArea("mmoDefine", tabDefine);
-  mmoCreate = makeOutputArea("mmoCreate", tabCreate);
-  mmoModel = makeOutputArea("mmoModel", tabModel);
-  mmoCols = makeOutputArea("mmoCols", tabCols);
-  memSql = makeOutputArea("memSql", tabSql);
+  mmoDefine = new OutputArea("mmoDefine", tabDefine);
+  mmoCreate = new OutputArea("mmoCreate", tabCreate);
+  mmoModel = new OutputArea("mmoModel", tabModel);
+  mmoCols = new OutputArea("mmoCols", tabCols);
+  memSql = new OutputArea("memSql", tabSql);
   buildAboutPage(TabSheet2);
   // The layout was stored with the last page active; showing the window selects the first.
   pager->setCurrentIndex(6);
