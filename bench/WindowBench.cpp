@@ -2,19 +2,20 @@
 // needs to do for the same result, measured in the same run on the same offscreen screen.
 //
 // - "Model" and "Script" (all five checked), from the click until the text stands in its area
-//   and the window has painted it; floor: setPlainText of the same text into an output area of
-//   the same make, shown at the same size, painted likewise.
+//   and the window has painted it; floor: the same emitter's text converted for Qt and shown by
+//   the cheapest view that shows the same lines (LinesView), painted likewise.
 // - Load of a table file, from the click until the grid has painted the new rows; floor: the
 //   plain read and split of the same file into a vector behind a bare table model, a model
 //   reset and the same paint.
-// - The copy of the largest area (the script) when the user clicks its tab; floor: a bare tab
-//   widget whose tab click focuses the same area, selects all, reads its text out of the document
-//   and sets it on the clipboard, which Qt takes without copying.
+// - The copy of the model's and of the script's area (the largest) when the user clicks its tab;
+//   floor: a bare tab widget, built once, whose tab click gives a LinesView holding the same text
+//   the focus and sets its text on the clipboard, which Qt takes without copying.
 
 #include "bench/BenchFields.h"
 #include "bench/BenchFiles.h"
 #include "bench/BenchWindow.h"
 #include "bench/FloorReport.h"
+#include "bench/LinesView.h"
 #include "emit/Emitters.h"
 #include "ui/OutputArea.h"
 
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
-#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -37,7 +37,6 @@
 namespace tw::bench {
 namespace {
 
-constexpr int kScriptPage = 5;
 constexpr char kSmallTable[] = "small";  // loaded between the timed loads, so each one changes rows
 constexpr int kTypeColumnWidth = 244;
 
@@ -54,20 +53,18 @@ Window& window() {
   return *theWindow();
 }
 
-// An output area made as the window makes them, alone on a page of the window's size.
-class FloorArea {
+// The floors' view alone on a page of the window's size, shown.
+class FloorView {
  public:
-  FloorArea() {
-    page_.resize(kWindowSize);
-    area_ = new OutputArea("floorArea", &page_);
-    page_.show();
+  FloorView() {
+    view_.resize(kWindowSize);
+    view_.show();
     settle();
   }
-  OutputArea* area() { return area_; }
+  LinesView& view() { return view_; }
 
  private:
-  QWidget page_;
-  OutputArea* area_;
+  LinesView view_;
 };
 
 FieldList fieldsOf(int count) {
@@ -80,11 +77,6 @@ QString textOf(const Lines& lines) {
   return QString::fromUtf8(lines.text().data(), static_cast<qsizetype>(lines.text().size()));
 }
 
-// The area's text as the document holds it: paragraphs, where the emitted text had CR LF.
-QString asShown(const Lines& lines) {
-  return textOf(lines).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 using Emitter = Lines (*)(std::string_view, const FieldList&);
 
 Lines allOfScript(std::string_view tableName, const FieldList& fields) {
@@ -93,19 +85,21 @@ Lines allOfScript(std::string_view tableName, const FieldList& fields) {
 
 struct Command {
   const char* figure;
+  const char* copyFigure;
   const char* button;
   const char* area;
+  int page;
   Emitter lines;
 };
 
 constexpr Command kCommands[] = {
-    {"Model", "btnCreateModel", "mmoModel", modelClassLines},
-    {"Script", "Button3", "memSql", allOfScript},
+    {"Model", "Copy model", "btnCreateModel", "mmoModel", 3, modelClassLines},
+    {"Script", "Copy script", "Button3", "memSql", 5, allOfScript},
 };
 
 void registerCommands() {
   for (const Command& command : kCommands) {
-    for (int count : kFieldCounts) {
+    for (int count : kWindowFieldCounts) {
       registerFigure(
           command.figure, count,
           [&command, count](benchmark::State& state) {
@@ -119,17 +113,17 @@ void registerCommands() {
               w.click(command.button);
               settle();
             }
-            const QString expected = asShown(command.lines(kTableName, fieldsOf(count)));
-            if (w.child<QPlainTextEdit>(command.area)->toPlainText() != expected)
+            const QString expected = textOf(command.lines(kTableName, fieldsOf(count)));
+            if (w.child<OutputArea>(command.area)->textWithCrLf() != expected)
               die(std::string(command.figure) + " left another text in its area");
           },
           [&command, count](benchmark::State& state) {
-            FloorArea floor;
-            const QString text = textOf(command.lines(kTableName, fieldsOf(count)));
-            floor.area()->setPlainText(text);
+            FloorView floor;
+            const FieldList fields = fieldsOf(count);
+            floor.view().setText(textOf(command.lines(kTableName, fields)));
             settle();
             for (auto _ : state) {
-              floor.area()->setPlainText(text);
+              floor.view().setText(textOf(command.lines(kTableName, fields)));
               settle();
             }
           });
@@ -168,7 +162,7 @@ class BareEntriesModel : public QAbstractTableModel {
 };
 
 void registerLoad() {
-  for (int count : kFieldCounts) {
+  for (int count : kWindowFieldCounts) {
     registerFigure(
         "Load", count,
         [count](benchmark::State& state) {
@@ -212,55 +206,56 @@ void registerLoad() {
   }
 }
 
+// The user's click on the command's tab until the clipboard holds its text.
 void registerCopy() {
-  for (int count : kFieldCounts) {
-    registerFigure(
-        "Copy script", count,
-        [count](benchmark::State& state) {
-          Window& w = window();
-          w.holdFields(count);
-          w.typeTableName(kTableName);
-          w.click("Button3");
-          auto* pager = w.child<QTabWidget>("pager");
-          for (auto _ : state) {
-            state.PauseTiming();
-            pager->setCurrentIndex(0);
+  for (const Command& command : kCommands) {
+    for (int count : kWindowFieldCounts) {
+      registerFigure(
+          command.copyFigure, count,
+          [&command, count](benchmark::State& state) {
+            Window& w = window();
+            w.holdFields(count);
+            w.typeTableName(kTableName);
+            w.click(command.button);
+            auto* pager = w.child<QTabWidget>("pager");
+            for (auto _ : state) {
+              state.PauseTiming();
+              pager->setCurrentIndex(0);
+              settle();
+              state.ResumeTiming();
+              w.clickTab(command.page);
+            }
+            const std::string expected = command.lines(kTableName, fieldsOf(count)).text();
+            if (QApplication::clipboard()->text().toStdString() != expected)
+              die(std::string("the clipboard does not hold the text of ") + command.figure);
+          },
+          [&command, count](benchmark::State& state) {
+            // Two pages, the second a view holding the text, and a tab click that gives the
+            // view the focus and puts its text on the clipboard.
+            QTabWidget pager;
+            pager.resize(kWindowSize);
+            pager.addTab(new QWidget, QStringLiteral("Table"));
+            auto* view = new LinesView;
+            pager.addTab(view, QString::fromLatin1(command.figure));
+            view->setText(textOf(command.lines(kTableName, fieldsOf(count))));
+            QObject::connect(&pager, &QTabWidget::currentChanged, [view](int index) {
+              if (index != 1)
+                return;
+              view->setFocus();
+              QApplication::clipboard()->setText(view->text());
+            });
+            pager.show();
             settle();
-            state.ResumeTiming();
-            w.clickTab(kScriptPage);
-          }
-          const std::string expected = allOfScript(kTableName, fieldsOf(count)).text();
-          if (QApplication::clipboard()->text().toStdString() != expected)
-            die("the clipboard does not hold the script");
-        },
-        [count](benchmark::State& state) {
-          // Two pages, the second an output area holding the script, and a tab click that gives
-          // the area the focus, selects all its text and puts it on the clipboard.
-          QTabWidget pager;
-          pager.resize(kWindowSize);
-          pager.addTab(new QWidget, QStringLiteral("Table"));
-          auto* page = new QWidget;
-          pager.addTab(page, QStringLiteral("Script"));
-          OutputArea* area = new OutputArea("floorArea", page);
-          area->setPlainText(textOf(allOfScript(kTableName, fieldsOf(count))));
-          QObject::connect(&pager, &QTabWidget::currentChanged, [area](int index) {
-            if (index != 1)
-              return;
-            area->setFocus();
-            area->selectAll();
-            QApplication::clipboard()->setText(area->toPlainText());
+            QTabBar* tabs = pager.tabBar();
+            for (auto _ : state) {
+              state.PauseTiming();
+              pager.setCurrentIndex(0);
+              settle();
+              state.ResumeTiming();
+              QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+            }
           });
-          pager.show();
-          settle();
-          QTabBar* tabs = pager.tabBar();
-          for (auto _ : state) {
-            state.PauseTiming();
-            pager.setCurrentIndex(0);
-            settle();
-            state.ResumeTiming();
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-          }
-        });
+    }
   }
 }
 
