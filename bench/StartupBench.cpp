@@ -1,7 +1,8 @@
 // Start-up to the first painted frame: the program's window against a bare Qt window of the same
 // size, each started as a process of its own, from the start of the process until the window's
 // first paint has been drawn. Run with no arguments it starts each kind of window `kRuns` times,
-// one after the other, and prints the medians and their ratio.
+// in turns, and prints the medians and their ratio. Beside them, for reference, the same bare
+// window showing one label in the window's font: what drawing any text first costs.
 
 #include "ui/Dialogs.h"
 #include "ui/frmMain.h"
@@ -11,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QFont>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,6 +33,7 @@ namespace {
 constexpr int kRuns = 21;
 constexpr double kTargetRatio = 1.3;
 constexpr char kBare[] = "--bare";
+constexpr char kLabel[] = "--label";
 constexpr char kWindow[] = "--window";
 
 long long nowNanoseconds() {
@@ -70,13 +74,19 @@ class FirstPaint : public QObject {
   bool seen_ = false;
 };
 
-int showWindow(int argc, char** argv, bool bare) {
+int showWindow(int argc, char** argv, const char* kind) {
   QApplication app(argc, argv);
   std::unique_ptr<QWidget> window;
-  if (bare) {
+  if (kind != kWindow) {
     window = std::make_unique<QWidget>();
     window->setWindowTitle(QStringLiteral("Tablewright"));
     window->resize(707, 400);
+    if (kind == kLabel) {
+      QFont font(QStringLiteral("Sans Serif"));
+      font.setPixelSize(11);
+      window->setFont(font);
+      (new QLabel(QStringLiteral("Table name"), window.get()))->move(10, 17);
+    }
   } else {
     QApplication::setApplicationName(QString::fromLatin1(tw::kApplicationTitle));
     window = std::make_unique<tw::TForm1>();
@@ -136,10 +146,12 @@ struct Starts {
 
 int compareStarts() {
   Starts bare;
+  Starts label;
   Starts window;
   for (int run = 0; run < kRuns; ++run) {
     // In turns, so that a burst of load elsewhere falls on both alike.
-    for (auto [kind, starts] : {std::pair{kBare, &bare}, std::pair{kWindow, &window}}) {
+    for (auto [kind, starts] :
+         {std::pair{kBare, &bare}, std::pair{kLabel, &label}, std::pair{kWindow, &window}}) {
       Start start{};
       if (!timeOneStart(kind, start)) {
         std::fprintf(stderr, "StartupBench: the %s window did not start\n", kind + 2);
@@ -158,6 +170,8 @@ int compareStarts() {
   const double cpu = medianMilliseconds(window.cpu);
   std::printf("%-42s %8.1f ms %8.1f ms\n", "floor: a bare Qt window of the same size", floorWall,
               floorCpu);
+  std::printf("%-42s %8.1f ms %8.1f ms\n", "for reference: the bare window with a label",
+              medianMilliseconds(label.wall), medianMilliseconds(label.cpu));
   std::printf("%-42s %8.1f ms %8.1f ms\n", "the window", wall, cpu);
   std::printf("%-42s %10.2fx %10.2fx%s\n", "ratio", wall / floorWall, cpu / floorCpu,
               wall / floorWall <= kTargetRatio ? "" : "  MISSED");
@@ -167,9 +181,9 @@ int compareStarts() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], kBare) == 0)
-    return showWindow(argc, argv, true);
-  if (argc > 1 && std::strcmp(argv[1], kWindow) == 0)
-    return showWindow(argc, argv, false);
+  for (const char* kind : {kBare, kLabel, kWindow}) {
+    if (argc > 1 && std::strcmp(argv[1], kind) == 0)
+      return showWindow(argc, argv, kind);
+  }
   return compareStarts();
 }
