@@ -10,6 +10,8 @@
 // - The copy of the model's and of the script's area (the largest) when the user clicks its tab;
 //   floor: a bare tab widget, built once, whose tab click gives a LinesView holding the same text
 //   the focus and sets its text on the clipboard, which Qt takes without copying.
+// - The first click into the model's page, which builds the area's document of the whole text;
+//   floor: setPlainText of the same text into a bare QPlainTextEdit.
 
 #include "bench/BenchFields.h"
 #include "bench/BenchFiles.h"
@@ -24,6 +26,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -206,6 +209,49 @@ void registerLoad() {
   }
 }
 
+// The user's first click into the model's page, which puts the rest of the text into the area's
+// document, until the window has painted; each run starts from the command's fresh output,
+// untimed. Floor: setPlainText of the same text into a bare QPlainTextEdit at the window's size,
+// painted likewise, which builds the same document.
+void registerFirstClick() {
+  const Command& command = kCommands[0];
+  for (int count : kWindowFieldCounts) {
+    registerFigure(
+        "First click in Model", count,
+        [&command, count](benchmark::State& state) {
+          Window& w = window();
+          w.holdFields(count);
+          w.typeTableName(kTableName);
+          auto* area = w.child<OutputArea>(command.area);
+          for (auto _ : state) {
+            state.PauseTiming();
+            w.click(command.button);
+            settle();
+            state.ResumeTiming();
+            QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+            settle();
+          }
+          if (area->document()->characterCount() < area->textWithCrLf().size() / 2)
+            die("the click left the model's text out of the document");
+        },
+        [&command, count](benchmark::State& state) {
+          QPlainTextEdit edit;
+          edit.resize(kWindowSize);
+          edit.show();
+          settle();
+          const QString text = textOf(command.lines(kTableName, fieldsOf(count)));
+          for (auto _ : state) {
+            state.PauseTiming();
+            edit.clear();
+            settle();
+            state.ResumeTiming();
+            edit.setPlainText(text);
+            settle();
+          }
+        });
+  }
+}
+
 // The user's click on the command's tab until the clipboard holds its text.
 void registerCopy() {
   for (const Command& command : kCommands) {
@@ -270,6 +316,7 @@ int main(int argc, char** argv) {
   tw::bench::registerCommands();
   tw::bench::registerLoad();
   tw::bench::registerCopy();
+  tw::bench::registerFirstClick();
   const int status = tw::bench::runWithFloorReport(argc, argv, tw::bench::Targets{2, 12});
   tw::bench::theWindow().reset();  // before the application goes, and with it its Data folder
   return status;
