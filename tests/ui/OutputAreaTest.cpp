@@ -73,6 +73,7 @@ class OutputAreaTest : public QObject {
   void pastesInsertTheClipboardsTextOnly_data();
   void pastesInsertTheClipboardsTextOnly();
   void aClearedAreaHoldsWhatIsWrittenNext();
+  void modifiersAndPageSwitchesLeaveTheFirstLines();
 };
 
 void OutputAreaTest::showsWhatTheWholeTextShows_data() {
@@ -100,7 +101,8 @@ void OutputAreaTest::showsWhatTheWholeTextShows() {
     if (selectedAll) {
       shown.page.activateWindow();
       shown.area->setFocus();
-      QTest::qWaitFor([&shown] { return shown.area->hasFocus(); });
+      if (!QTest::qWaitFor([&shown] { return shown.area->hasFocus(); }))
+        return QImage();  // the check of the focus below fails
       shown.area->selectAll();
     }
     return shown.area->grab().toImage();
@@ -245,6 +247,21 @@ void OutputAreaTest::aClearedAreaHoldsWhatIsWrittenNext() {
     QCOMPARE(shown.area->textWithCrLf(), "first\r\n" + kLongText + "x");
     shown.area->clear();
   }
+}
+
+// Pressing Ctrl for Ctrl+Tab, or Shift on its own, must not make each page switch by the
+// keyboard build the document of a large page.
+void OutputAreaTest::modifiersAndPageSwitchesLeaveTheFirstLines() {
+  ShownArea shown(QSize(511, 372));
+  QVERIFY(shown.ready);
+  shown.area->appendLines(longText());
+  shown.area->setFocus();
+  for (Qt::Key key : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt})
+    QTest::keyPress(shown.area, key);
+  QTest::keyClick(shown.area, Qt::Key_Tab, Qt::ControlModifier);
+  QTest::keyClick(shown.area, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  QVERIFY(shown.area->document()->characterCount() < kLongText.size() / 10);
+  QCOMPARE(shown.area->textWithCrLf(), kLongText);
 }
 
 }  // namespace tw
