@@ -186,7 +186,7 @@ void OutputAreaTest::pastesInsertTheClipboardsTextOnly_data() {
     QApplication::sendEvent(area->viewport(), &menuEvent);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu != nullptr);
-    QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+    QAction* paste = nullptr;
     for (QAction* action : menu->actions()) {
       if (action->objectName() == QLatin1String("edit-paste"))
         paste = action;
