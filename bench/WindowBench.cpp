@@ -2,8 +2,8 @@
 // needs to do for the same result, measured in the same run on the same offscreen screen.
 //
 // - "Model" and "Script" (all five checked), from the click until the text stands in its area
-//   and the window has painted it; floor: setPlainText of the same text into an output area of
-//   the same make, shown at the same size, painted likewise.
+//   and the window has painted it; floor: the same emitter's text converted for Qt and shown by
+//   the cheapest view that shows the same lines (LinesView), painted likewise.
 // - Load of a table file, from the click until the grid has painted the new rows; floor: the
 //   plain read and split of the same file into a vector behind a bare table model, a model
 //   reset and the same paint.
@@ -12,14 +12,17 @@
 // - The first click on that cell, in a window that has just loaded the table, until the boxes and
 //   the in-place editor show it; floor: the same click on an ordinary cell, plus one copy of the
 //   50 MB name, the least that keeping it whole beside the boxes can cost.
-// - The copy of the largest area (the script) when the user clicks its tab; floor: a bare tab
-//   widget whose tab click focuses the same area, selects all, reads its text out of the document
-//   and sets it on the clipboard, which Qt takes without copying.
+// - The copy of the model's and of the script's area (the largest) when the user clicks its tab;
+//   floor: a bare tab widget, built once, whose tab click gives a LinesView holding the same text
+//   the focus and sets its text on the clipboard, which Qt takes without copying.
+// - The first click into the model's page, which builds the area's document of the whole text;
+//   floor: setPlainText of the same text into a bare QPlainTextEdit.
 
 #include "bench/BenchFields.h"
 #include "bench/BenchFiles.h"
 #include "bench/BenchWindow.h"
 #include "bench/FloorReport.h"
+#include "bench/LinesView.h"
 #include "emit/Emitters.h"
 #include "ui/OutputArea.h"
 
@@ -42,7 +45,6 @@
 namespace tw::bench {
 namespace {
 
-constexpr int kScriptPage = 5;
 constexpr char kSmallTable[] = "small";  // loaded between the timed loads, so each one changes rows
 constexpr int kTypeColumnWidth = 244;
 
@@ -59,20 +61,18 @@ Window& window() {
   return *theWindow();
 }
 
-// An output area made as the window makes them, alone on a page of the window's size.
-class FloorArea {
+// The floors' view alone on a page of the window's size, shown.
+class FloorView {
  public:
-  FloorArea() {
-    page_.resize(kWindowSize);
-    area_ = makeOutputArea("floorArea", &page_);
-    page_.show();
+  FloorView() {
+    view_.resize(kWindowSize);
+    view_.show();
     settle();
   }
-  QPlainTextEdit* area() { return area_; }
+  LinesView& view() { return view_; }
 
  private:
-  QWidget page_;
-  QPlainTextEdit* area_;
+  LinesView view_;
 };
 
 FieldList fieldsOf(int count) {
@@ -85,11 +85,6 @@ QString textOf(const Lines& lines) {
   return QString::fromUtf8(lines.text().data(), static_cast<qsizetype>(lines.text().size()));
 }
 
-// The area's text as the document holds it: paragraphs, where the emitted text had CR LF.
-QString asShown(const Lines& lines) {
-  return textOf(lines).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 using Emitter = Lines (*)(std::string_view, const FieldList&);
 
 Lines allOfScript(std::string_view tableName, const FieldList& fields) {
@@ -98,19 +93,21 @@ Lines allOfScript(std::string_view tableName, const FieldList& fields) {
 
 struct Command {
   const char* figure;
+  const char* copyFigure;
   const char* button;
   const char* area;
+  int page;
   Emitter lines;
 };
 
 constexpr Command kCommands[] = {
-    {"Model", "btnCreateModel", "mmoModel", modelClassLines},
-    {"Script", "Button3", "memSql", allOfScript},
+    {"Model", "Copy model", "btnCreateModel", "mmoModel", 3, modelClassLines},
+    {"Script", "Copy script", "Button3", "memSql", 5, allOfScript},
 };
 
 void registerCommands() {
   for (const Command& command : kCommands) {
-    for (int count : kFieldCounts) {
+    for (int count : kWindowFieldCounts) {
       registerFigure(
           command.figure, count,
           [&command, count](benchmark::State& state) {
@@ -124,17 +121,17 @@ void registerCommands() {
               w.click(command.button);
               settle();
             }
-            const QString expected = asShown(command.lines(kTableName, fieldsOf(count)));
-            if (w.child<QPlainTextEdit>(command.area)->toPlainText() != expected)
+            const QString expected = textOf(command.lines(kTableName, fieldsOf(count)));
+            if (w.child<OutputArea>(command.area)->textWithCrLf() != expected)
               die(std::string(command.figure) + " left another text in its area");
           },
           [&command, count](benchmark::State& state) {
-            FloorArea floor;
-            const QString text = textOf(command.lines(kTableName, fieldsOf(count)));
-            floor.area()->setPlainText(text);
+            FloorView floor;
+            const FieldList fields = fieldsOf(count);
+            floor.view().setText(textOf(command.lines(kTableName, fields)));
             settle();
             for (auto _ : state) {
-              floor.area()->setPlainText(text);
+              floor.view().setText(textOf(command.lines(kTableName, fields)));
               settle();
             }
           });
@@ -173,7 +170,7 @@ class BareEntriesModel : public QAbstractTableModel {
 };
 
 void registerLoad() {
-  for (int count : kFieldCounts) {
+  for (int count : kWindowFieldCounts) {
     registerFigure(
         "Load", count,
         [count](benchmark::State& state) {
@@ -294,55 +291,99 @@ void registerLongCell() {
       });
 }
 
-void registerCopy() {
-  for (int count : kFieldCounts) {
+// The user's first click into the model's page, which puts the rest of the text into the area's
+// document, until the window has painted; each run starts from the command's fresh output,
+// untimed. Floor: setPlainText of the same text into a bare QPlainTextEdit at the window's size,
+// painted likewise, which builds the same document.
+void registerFirstClick() {
+  const Command& command = kCommands[0];
+  for (int count : kWindowFieldCounts) {
     registerFigure(
-        "Copy script", count,
-        [count](benchmark::State& state) {
+        "First click in Model", count,
+        [&command, count](benchmark::State& state) {
           Window& w = window();
           w.holdFields(count);
           w.typeTableName(kTableName);
-          w.click("Button3");
-          auto* pager = w.child<QTabWidget>("pager");
+          auto* area = w.child<OutputArea>(command.area);
           for (auto _ : state) {
             state.PauseTiming();
-            pager->setCurrentIndex(0);
+            w.click(command.button);
             settle();
             state.ResumeTiming();
-            w.clickTab(kScriptPage);
+            QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+            settle();
           }
-          const std::string expected = allOfScript(kTableName, fieldsOf(count)).text();
-          if (QApplication::clipboard()->text().toStdString() != expected)
-            die("the clipboard does not hold the script");
+          if (area->document()->characterCount() < area->textWithCrLf().size() / 2)
+            die("the click left the model's text out of the document");
         },
-        [count](benchmark::State& state) {
-          // Two pages, the second an output area holding the script, and a tab click that gives
-          // the area the focus, selects all its text and puts it on the clipboard.
-          QTabWidget pager;
-          pager.resize(kWindowSize);
-          pager.addTab(new QWidget, QStringLiteral("Table"));
-          auto* page = new QWidget;
-          pager.addTab(page, QStringLiteral("Script"));
-          QPlainTextEdit* area = makeOutputArea("floorArea", page);
-          area->setPlainText(textOf(allOfScript(kTableName, fieldsOf(count))));
-          QObject::connect(&pager, &QTabWidget::currentChanged, [area](int index) {
-            if (index != 1)
-              return;
-            area->setFocus();
-            area->selectAll();
-            QApplication::clipboard()->setText(area->toPlainText());
-          });
-          pager.show();
+        [&command, count](benchmark::State& state) {
+          QPlainTextEdit edit;
+          edit.resize(kWindowSize);
+          edit.show();
           settle();
-          QTabBar* tabs = pager.tabBar();
+          const QString text = textOf(command.lines(kTableName, fieldsOf(count)));
           for (auto _ : state) {
             state.PauseTiming();
-            pager.setCurrentIndex(0);
+            edit.clear();
             settle();
             state.ResumeTiming();
-            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+            edit.setPlainText(text);
+            settle();
           }
         });
+  }
+}
+
+// The user's click on the command's tab until the clipboard holds its text.
+void registerCopy() {
+  for (const Command& command : kCommands) {
+    for (int count : kWindowFieldCounts) {
+      registerFigure(
+          command.copyFigure, count,
+          [&command, count](benchmark::State& state) {
+            Window& w = window();
+            w.holdFields(count);
+            w.typeTableName(kTableName);
+            w.click(command.button);
+            auto* pager = w.child<QTabWidget>("pager");
+            for (auto _ : state) {
+              state.PauseTiming();
+              pager->setCurrentIndex(0);
+              settle();
+              state.ResumeTiming();
+              w.clickTab(command.page);
+            }
+            const std::string expected = command.lines(kTableName, fieldsOf(count)).text();
+            if (QApplication::clipboard()->text().toStdString() != expected)
+              die(std::string("the clipboard does not hold the text of ") + command.figure);
+          },
+          [&command, count](benchmark::State& state) {
+            // Two pages, the second a view holding the text, and a tab click that gives the
+            // view the focus and puts its text on the clipboard.
+            QTabWidget pager;
+            pager.resize(kWindowSize);
+            pager.addTab(new QWidget, QStringLiteral("Table"));
+            auto* view = new LinesView;
+            pager.addTab(view, QString::fromLatin1(command.figure));
+            view->setText(textOf(command.lines(kTableName, fieldsOf(count))));
+            QObject::connect(&pager, &QTabWidget::currentChanged, [view](int index) {
+              if (index != 1)
+                return;
+              view->setFocus();
+              QApplication::clipboard()->setText(view->text());
+            });
+            pager.show();
+            settle();
+            QTabBar* tabs = pager.tabBar();
+            for (auto _ : state) {
+              state.PauseTiming();
+              pager.setCurrentIndex(0);
+              settle();
+              state.ResumeTiming();
+              QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+            }
+          });
+    }
   }
 }
 
@@ -358,6 +399,7 @@ int main(int argc, char** argv) {
   tw::bench::registerLoad();
   tw::bench::registerLongCell();
   tw::bench::registerCopy();
+  tw::bench::registerFirstClick();
   const int status = tw::bench::runWithFloorReport(argc, argv, tw::bench::Targets{2, 12});
   tw::bench::theWindow().reset();  // before the application goes, and with it its Data folder
   return status;

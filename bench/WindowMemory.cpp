@@ -1,23 +1,24 @@
-// The window's memory while it holds a table of 100,000 fields and the five outputs made from
-// it, and after each output page has been copied once: the resident set's high-water mark, as
-// the kernel counts it, and the resident set at that moment.
+// The window's memory while it holds a table of 100,000 fields (or the count given after the
+// options) and the five outputs made from it, and after each output page has been copied once: the
+// resident set's high-water mark, as the kernel counts it, and the resident set at that moment.
 //
-// With --floor, its toolkit floor: the same window holding the same fields, and beside it five
-// bare output areas, each shown at the window's size and given the same text by setPlainText.
+// With --floor, its toolkit floor: the same window holding the same fields, and beside it the
+// same five texts in five LinesViews, the cheapest view that shows the same lines, each shown at
+// the window's size.
 
 #include "bench/BenchFields.h"
 #include "bench/BenchWindow.h"
+#include "bench/LinesView.h"
 #include "emit/Emitters.h"
 #include "model/FieldList.h"
-#include "ui/OutputArea.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -27,8 +28,8 @@
 
 namespace {
 
-constexpr int kFields = 100000;
-constexpr double kTargetMegabytes = 400;
+constexpr int kDefaultFields = 100000;
+constexpr double kTargetMegabytes = 250;
 
 double peakMegabytes() {
   struct rusage usage;
@@ -50,26 +51,25 @@ void report(const char* when, bool target) {
               !target || peak < kTargetMegabytes ? "" : "  MISSED");
 }
 
-int fillBareAreas() {
+int fillBareViews(int count) {
   tw::FieldList fields;
-  fields.ReplaceEntries(tw::bench::fieldEntries(kFields));
+  fields.ReplaceEntries(tw::bench::fieldEntries(count));
   using Emitter = tw::Lines (*)(std::string_view, const tw::FieldList&);
   const Emitter emitters[] = {
       tw::defineHelperLines, tw::createStatementLines, tw::modelClassLines, tw::columnArrayLines,
       [](std::string_view table, const tw::FieldList& fields) {
         return tw::scriptLines(table, fields, tw::ScriptItems{true, true, true, true, true});
       }};
-  std::vector<std::unique_ptr<QWidget>> pages;
+  std::vector<std::unique_ptr<tw::bench::LinesView>> views;
   for (const Emitter lines : emitters) {
-    auto& page = pages.emplace_back(std::make_unique<QWidget>());
-    page->resize(tw::bench::kWindowSize);
-    QPlainTextEdit* area = tw::makeOutputArea("floorArea", page.get());
-    page->show();
+    auto& view = views.emplace_back(std::make_unique<tw::bench::LinesView>());
+    view->resize(tw::bench::kWindowSize);
+    view->show();
     tw::bench::settle();
-    area->setPlainText(QString::fromStdString(lines(tw::bench::kTableName, fields).text()));
+    view->setText(QString::fromStdString(lines(tw::bench::kTableName, fields).text()));
     tw::bench::settle();
   }
-  report("floor: and five bare areas given the same texts", true);
+  report("floor: and five bare views given the same texts", true);
   return 0;
 }
 
@@ -86,10 +86,14 @@ int main(int argc, char** argv) {
   std::printf("%-48s %11s %11s\n", "", "peak", "resident");
   tw::bench::Window window;
   report("the window shown", false);
-  window.holdFields(kFields);
-  report("holding 100,000 fields", false);
-  if (argc > 1 && std::strcmp(argv[1], "--floor") == 0)
-    return fillBareAreas();
+  const bool floor = argc > 1 && std::strcmp(argv[1], "--floor") == 0;
+  const int count = argc > 1 + floor ? std::atoi(argv[1 + floor]) : kDefaultFields;
+  if (count <= 0)
+    tw::bench::die("usage: WindowMemory [--floor] [fields]");
+  window.holdFields(count);
+  report(("holding " + std::to_string(count) + " fields").c_str(), false);
+  if (floor)
+    return fillBareViews(count);
   for (const char* command :
        {"btnDefineHelper", "btnCreateHelper", "btnCreateModel", "btnCols", "Button3"}) {
     window.click(command);

@@ -82,6 +82,8 @@ void buildAboutPage(QWidget* page) {
   auto* layout = new QHBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(splitter);
+  // At once, also on a page that is already shown.
+  splitter->show();
 }
 
 }  // namespace tw

@@ -1,10 +1,11 @@
 #include "ui/OutputArea.h"
 
-#include "ui/SafePasteEdit.h"
 #include "ui/Text.h"
 
+#include <QContextMenuEvent>
 #include <QFont>
-#include <QPlainTextEdit>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -13,40 +14,15 @@
 
 namespace tw {
 
-QPlainTextEdit* makeOutputArea(const char* name, QWidget* page) {
-  auto* area = new SafePasteEdit(page);
-  area->setObjectName(QString::fromLatin1(name));
-  QFont font(QStringLiteral("Sans Serif"));
-  font.setPixelSize(16);
-  area->setFont(font);
-  area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  area->setTabChangesFocus(true);
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(area);
-  return area;
-}
+namespace {
 
-// The document reads CR LF as one line end, so the emitted text goes in whole. What the program
-// writes cannot be undone; only the user's own edits can.
-void appendLines(QPlainTextEdit* area, const Lines& lines) {
-  QTextDocument* document = area->document();
-  document->setUndoRedoEnabled(false);
-  QTextCursor end(document);
-  end.movePosition(QTextCursor::End);
-  end.insertText(toQt(lines.text()));
-  document->setUndoRedoEnabled(true);
-}
-
-// The raw text keeps every character as the area holds it (toPlainText would turn a no-break
+// The raw text keeps every character as the document holds it (toPlainText would turn a no-break
 // space into a blank); each paragraph break in it becomes CR LF, and so does the line break that
 // Shift+Enter types, which the area shows as a new line as well. Written in one pass into a string
 // of its final size: QString::replace, widening every line end, keeps moving the rest of the text
 // and took over half a second on a 400,000-line area.
-QString textWithCrLf(const QPlainTextEdit* area) {
-  const QString text = area->document()->toRawText();
+QString documentTextWithCrLf(const QTextDocument* document) {
+  const QString text = document->toRawText();
   const auto isLineEnd = [](QChar c) {
     return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
   };
@@ -61,6 +37,161 @@ QString textWithCrLf(const QPlainTextEdit* area) {
   }
   crLf.append(QStringView(text).mid(start));
   return crLf;
+}
+
+// Keys that leave the text, the caret and the view alone: modifiers pressed on their own, and
+// the Tab keys, which move the focus or switch pages.
+bool leavesTheTextAlone(const QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+OutputArea::OutputArea(const char* name, QWidget* page) : SafePasteEdit(page) {
+  setObjectName(QString::fromLatin1(name));
+  QFont font(QStringLiteral("Sans Serif"));
+  font.setPixelSize(16);
+  setFont(font);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(this);
+  connect(document(), &QTextDocument::contentsChange, this, [this] {
+    if (writing_)
+      return;
+    holding_ = false;
+    written_.clear();
+  });
+}
+
+// An area that was cleared holds what is written next as written; one the user has changed
+// takes the lines into its document.
+void OutputArea::appendLines(const Lines& lines) {
+  if (!holding_ && document()->isEmpty()) {
+    holding_ = true;
+    shownEnd_ = 0;
+    shownLines_ = 0;
+  }
+  if (!holding_) {
+    writeToDocument(toQt(lines.text()));
+    return;
+  }
+  written_.append(toQt(lines.text()));
+  showEnoughLines();
+}
+
+QString OutputArea::textWithCrLf() const {
+  return holding_ ? written_ : documentTextWithCrLf(document());
+}
+
+// The document reads CR LF as one line end, so the text goes in whole.
+void OutputArea::writeToDocument(const QString& text) {
+  QTextDocument* doc = document();
+  writing_ = true;
+  doc->setUndoRedoEnabled(false);
+  QTextCursor end(doc);
+  end.movePosition(QTextCursor::End);
+  end.insertText(text);
+  doc->setUndoRedoEnabled(true);
+  writing_ = false;
+}
+
+// However a line wraps, it is at least one ascent high; so this many lines fill the area, and
+// the screen too, which it cannot outgrow without a resize that asks for more.
+void OutputArea::showEnoughLines() {
+  if (!holding_ || shownEnd_ == written_.size())
+    return;
+  int height = viewport()->height();
+  if (const QScreen* shownOn = screen())
+    height = std::max(height, shownOn->virtualSize().height());
+  const qsizetype wanted = height / std::max(1, fontMetrics().ascent()) + 2;
+  qsizetype end = shownEnd_;
+  qsizetype lines = shownLines_;
+  for (; lines < wanted && end < written_.size(); ++lines) {
+    const qsizetype lineEnd = written_.indexOf(u'\n', end);
+    end = lineEnd < 0 ? written_.size() : lineEnd + 1;
+  }
+  if (end == shownEnd_)
+    return;
+  writeToDocument(written_.mid(shownEnd_, end - shownEnd_));
+  shownEnd_ = end;
+  shownLines_ = lines;
+}
+
+void OutputArea::holdWholeTextInDocument() {
+  if (!holding_ || shownEnd_ == written_.size())
+    return;
+  writeToDocument(written_.mid(shownEnd_));
+  shownEnd_ = written_.size();
+}
+
+void OutputArea::keyPressEvent(QKeyEvent* event) {
+  if (!leavesTheTextAlone(event))
+    holdWholeTextInDocument();
+  SafePasteEdit::keyPressEvent(event);
+}
+
+void OutputArea::inputMethodEvent(QInputMethodEvent* event) {
+  holdWholeTextInDocument();
+  SafePasteEdit::inputMethodEvent(event);
+}
+
+void OutputArea::mousePressEvent(QMouseEvent* event) {
+  holdWholeTextInDocument();
+  SafePasteEdit::mousePressEvent(event);
+}
+
+void OutputArea::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton)
+    holdWholeTextInDocument();
+  SafePasteEdit::mouseReleaseEvent(event);
+}
+
+void OutputArea::mouseDoubleClickEvent(QMouseEvent* event) {
+  holdWholeTextInDocument();
+  SafePasteEdit::mouseDoubleClickEvent(event);
+}
+
+void OutputArea::wheelEvent(QWheelEvent* event) {
+  holdWholeTextInDocument();
+  SafePasteEdit::wheelEvent(event);
+}
+
+void OutputArea::contextMenuEvent(QContextMenuEvent* event) {
+  holdWholeTextInDocument();
+  SafePasteEdit::contextMenuEvent(event);
+}
+
+void OutputArea::dragEnterEvent(QDragEnterEvent* event) {
+  holdWholeTextInDocument();
+  SafePasteEdit::dragEnterEvent(event);
+}
+
+void OutputArea::dropEvent(QDropEvent* event) {
+  holdWholeTextInDocument();
+  SafePasteEdit::dropEvent(event);
+}
+
+void OutputArea::resizeEvent(QResizeEvent* event) {
+  SafePasteEdit::resizeEvent(event);
+  showEnoughLines();
 }
 
 }  // namespace tw

@@ -1,21 +1,62 @@
 #pragma once
 
 #include "emit/Lines.h"
+#include "ui/SafePasteEdit.h"
 
-class QPlainTextEdit;
-class QString;
+#include <QString>
+
 class QWidget;
 
 namespace tw {
 
 // An output page's text area: wraps long lines, shows no scroll bars, stays editable, pastes
 // plain text only, whatever the clipboard holds, and passes Tab on to the next control.
-QPlainTextEdit* makeOutputArea(const char* name, QWidget* page);
+//
+// A command's text can run to millions of lines, and a text document costs far more to build
+// than the text itself. Until the user first works in the area, its document holds only the
+// first lines of the text, enough to fill the screen; the area shows them at the top exactly as
+// it would show the whole text, and keeps the whole text as the command wrote it. The first key,
+// click, wheel turn, menu, drag or input method event puts the rest into the document before the
+// area handles it, so everything the user does works on the whole text.
+class OutputArea : public SafePasteEdit {
+  Q_OBJECT
 
-// Adds the lines, each followed by its line end, at the end of the area's text in one step.
-void appendLines(QPlainTextEdit* area, const Lines& lines);
+ public:
+  // Fills `page`, which must have no layout yet.
+  OutputArea(const char* name, QWidget* page);
 
-// The area's whole text with every line end written as CR LF, as the clipboard receives it.
-QString textWithCrLf(const QPlainTextEdit* area);
+  // Adds the lines, each followed by its line end, at the end of the area's text. What the
+  // program writes cannot be undone; only the user's own edits can.
+  void appendLines(const Lines& lines);
+
+  // The area's whole text with every line end written as CR LF, as the clipboard receives it.
+  QString textWithCrLf() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void writeToDocument(const QString& text);
+  void showEnoughLines();
+  void holdWholeTextInDocument();
+
+  // The text as the program wrote it, CR LF line ends and all, while the user has not changed
+  // it; the document then holds its first `shownEnd_` characters. Anyone else's change to the
+  // document makes the document the whole text again.
+  bool holding_ = true;
+  QString written_;
+  qsizetype shownEnd_ = 0;
+  qsizetype shownLines_ = 0;
+  bool writing_ = false;
+};
 
 }  // namespace tw

@@ -9,8 +9,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-#include <memory>
-
 namespace tw {
 
 SafePasteEdit::SafePasteEdit(QWidget* parent) : QPlainTextEdit(parent) {}
@@ -19,8 +17,10 @@ void SafePasteEdit::pasteFrom(QClipboard::Mode mode) {
   if (isReadOnly())
     return;
   const QString text = pastableText(mode);
-  if (!text.isEmpty())
-    insertPlainText(text);
+  if (text.isEmpty())
+    return;
+  insertPlainText(text);
+  ensureCursorVisible();
 }
 
 // As the text control does: Ctrl+Shift+Insert pastes the selection where there is one.
@@ -49,15 +49,17 @@ void SafePasteEdit::mouseReleaseEvent(QMouseEvent* event) {
   pasteFrom(QClipboard::Selection);
 }
 
-// The standard menu, whose Paste is offered only for text there is and runs pasteFrom.
+// The standard menu, shown as the edit shows it, whose Paste is offered only for text there is
+// and runs pasteFrom.
 void SafePasteEdit::contextMenuEvent(QContextMenuEvent* event) {
-  const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+  QMenu* menu = createStandardContextMenu(event->pos());
   if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
     paste->disconnect();
     paste->setEnabled(!isReadOnly() && !pastableText(QClipboard::Clipboard).isEmpty());
     connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
   }
-  menu->exec(event->globalPos());
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 bool SafePasteEdit::canInsertFromMimeData(const QMimeData* source) const {
@@ -65,8 +67,10 @@ bool SafePasteEdit::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void SafePasteEdit::insertFromMimeData(const QMimeData* source) {
-  if (source != nullptr && source->hasText())
-    insertPlainText(source->text());
+  if (source == nullptr || !source->hasText())
+    return;
+  insertPlainText(source->text());
+  ensureCursorVisible();
 }
 
 }  // namespace tw

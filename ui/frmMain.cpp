@@ -15,12 +15,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTextCursor>
 
 namespace tw {
 
@@ -95,16 +93,12 @@ void TForm1::btnColsClick() {
 }
 
 // "Script" needs no table name and always writes its methods in the same order, whatever the
-// order of the items in the list. Its page is shown before the methods are written, which no one
-// can see happen: an area first shown while holding a large text lays out each of its lines
-// again. The methods go in as one edit, so the area is laid out once, not once per method.
+// order of the items in the list. Its page is shown before the methods are written, as the other
+// commands do, which no one can see happen.
 void TForm1::Button3Click() {
   guarded([this] {
     selectPage(5);
     memSql->clear();
-    QTextCursor oneEdit(memSql->document());
-    oneEdit.beginEditBlock();
-    const auto endEdit = qScopeGuard([&oneEdit] { oneEdit.endEditBlock(); });
     if (isChecked(cbxList, kInsert))
       CreateInsert();
     if (isChecked(cbxList, kUpdate))
@@ -161,15 +155,14 @@ void TForm1::cbxListClick() {
 // pasted. An empty area leaves the clipboard as it was.
 void TForm1::pagerChange() {
   guarded([this] {
-    QPlainTextEdit* const areas[] = {nullptr, mmoDefine, mmoCreate, mmoModel,
-                                     mmoCols, memSql,    nullptr};
+    OutputArea* const areas[] = {nullptr, mmoDefine, mmoCreate, mmoModel, mmoCols, memSql, nullptr};
     const int page = pager->currentIndex();
     if (page < 0 || page >= static_cast<int>(std::size(areas)) || areas[page] == nullptr)
       return;
-    QPlainTextEdit* area = areas[page];
+    OutputArea* area = areas[page];
     area->setFocus();
     area->selectAll();
-    const QString text = textWithCrLf(area);
+    const QString text = area->textWithCrLf();
     if (!text.isEmpty())
       QApplication::clipboard()->setText(text);
   });
@@ -195,17 +188,17 @@ void TForm1::selectPage(int index) {
 
 // The course of "Define", "Create", "Model" and "Columns": nothing without a table name, else
 // the command's page shows the command's text in place of what the area held.
-void TForm1::showCommand(int page, QPlainTextEdit* area, Emitter emitter) {
+void TForm1::showCommand(int page, OutputArea* area, Emitter emitter) {
   const std::string table = tableName();
   if (!hasTableName(table))
     return;
   selectPage(page);
   area->clear();
-  appendLines(area, emitter(table, fields_));
+  area->appendLines(emitter(table, fields_));
 }
 
 void TForm1::appendToScript(Emitter emitter) {
-  appendLines(memSql, emitter(tableName(), fields_));
+  memSql->appendLines(emitter(tableName(), fields_));
 }
 
 }  // namespace tw

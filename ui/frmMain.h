@@ -18,7 +18,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
@@ -26,6 +25,7 @@ class QTabWidget;
 namespace tw {
 
 class FieldGrid;
+class OutputArea;
 struct ImportedTable;
 
 // The program's one window. It owns every control and with them all the state there is: the
@@ -80,7 +80,7 @@ class TForm1 : public QWidget {
 
   std::string tableName() const;
   void selectPage(int index);
-  void showCommand(int page, QPlainTextEdit* area, Emitter emitter);
+  void showCommand(int page, OutputArea* area, Emitter emitter);
   void appendToScript(Emitter emitter);
   void importTable(const ImportedTable& table);
   template <class Change>
@@ -119,11 +119,11 @@ class TForm1 : public QWidget {
   QPushButton* btnDelete;
   QLabel* lblRow;
   FieldGrid* jadval;
-  QPlainTextEdit* mmoDefine;
-  QPlainTextEdit* mmoCreate;
-  QPlainTextEdit* mmoModel;
-  QPlainTextEdit* mmoCols;
-  QPlainTextEdit* memSql;
+  OutputArea* mmoDefine;
+  OutputArea* mmoCreate;
+  OutputArea* mmoModel;
+  OutputArea* mmoCols;
+  OutputArea* memSql;
   QObject* ActionList1;
   QAction* add;
   QAction* edit;

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabBar>
@@ -191,14 +190,21 @@ void TForm1::buildPages() {
   TabSheet2 = makePage(pager, "TabSheet2", "About me");
 
   buildTablePage();
-  mmoDefine = makeOutputArea("mmoDefine", tabDefine);
-  mmoCreate = makeOutputArea("mmoCreate", tabCreate);
-  mmoModel = makeOutputArea("mmoModel", tabModel);
-  mmoCols = makeOutputArea("mmoCols", tabCols);
-  memSql = makeOutputArea("memSql", tabSql);
-  buildAboutPage(TabSheet2);
+  mmoDefine = new OutputArea("mmoDefine", tabDefine);
+  mmoCreate = new OutputArea("mmoCreate", tabCreate);
+  mmoModel = new OutputArea("mmoModel", tabModel);
+  mmoCols = new OutputArea("mmoCols", tabCols);
+  memSql = new OutputArea("memSql", tabSql);
   // The layout was stored with the last page active; showing the window selects the first.
   pager->setCurrentIndex(6);
+  // The About page is filled when it is first opened: decoding its picture and laying out its
+  // text would only delay the window's first frame.
+  connect(pager, &QTabWidget::currentChanged, this, [this](int page) {
+    if (page != 6 || TabSheet2->layout() != nullptr)
+      return;
+    buildAboutPage(TabSheet2);
+    QWidget::setTabOrder(memSql, TabSheet2->findChild<QTextEdit*>(QStringLiteral("RichEdit1")));
+  });
 }
 
 void TForm1::buildTablePage() {
@@ -277,17 +283,9 @@ void TForm1::buildActions() {
 
 void TForm1::setTabOrder() {
   QWidget* const order[] = {
-      txtTableName,    btnDefineHelper,
-      btnCreateHelper, btnCreateModel,
-      btnCols,         Button1,
-      Button2,         Button3,
-      cbxList,         pager,
-      cboType,         txtName,
-      btnSave,         btnEsit,
-      btnDelete,       jadval,
-      mmoDefine,       mmoCreate,
-      mmoModel,        mmoCols,
-      memSql,          TabSheet2->findChild<QTextEdit*>(QStringLiteral("RichEdit1")),
+      txtTableName, btnDefineHelper, btnCreateHelper, btnCreateModel, btnCols,  Button1, Button2,
+      Button3,      cbxList,         pager,           cboType,        txtName,  btnSave, btnEsit,
+      btnDelete,    jadval,          mmoDefine,       mmoCreate,      mmoModel, mmoCols, memSql,
   };
   for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QtTest>
 
 #include <sstream>
@@ -35,7 +34,7 @@ std::string emitted(const std::string& table, const QString& data, const std::st
 }
 
 std::string pageText(const WindowUnderTest& window, const char* area) {
-  return fromQt(textWithCrLf(window.find<QPlainTextEdit>(area)));
+  return fromQt(window.find<OutputArea>(area)->textWithCrLf());
 }
 
 }  // namespace

@@ -67,7 +67,10 @@ start_window() {
   seen=''
   "$@" >>"$work/program.log" 2>&1 &
   program_pid=$!
-  window=$(wait_for_window Tablewright) || { fail "$* shows no window"; return 1; }
+  window=$(wait_for_window Tablewright) || {
+    fail "$* shows no window: $(cat "$work/program.log")"
+    return 1
+  }
   xdotool windowfocus --sync "$window"
 }
 

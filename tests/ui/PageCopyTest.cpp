@@ -2,6 +2,9 @@
 // arrow keys and Ctrl+Tab select the page's whole text and copy it with CR LF line ends.
 #include "WindowTesting.h"
 
+#include "emit/Emitters.h"
+#include "model/FieldList.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -53,6 +56,7 @@ class PageCopyTest : public QObject {
   void commandShowsItsPageWithoutCopying();
   void commandWithoutTableNameDoesNothing();
   void tabClickCopiesTheLinesWithCrLf();
+  void pageLongerThanTheScreenIsCopiedWhole();
   void scriptWritesTheCheckedMethodsInItsOwnOrder();
   void ctrlTabWrapsRoundThePages_data();
   void ctrlTabWrapsRoundThePages();
@@ -132,6 +136,37 @@ void PageCopyTest::tabClickCopiesTheLinesWithCrLf() {
   QCOMPARE(QApplication::clipboard()->text(),
            QStringLiteral("private static final String[] my\u00A0table_cols = {\r\n"
                           "OpenHelper. MY\u00A0TABLE_ID};\r\n"));
+}
+
+// The area shows the first lines of such a page; the copy holds every line as the emitter wrote
+// it, and so does the page once the user types into it.
+void PageCopyTest::pageLongerThanTheScreenIsCopiedWhole() {
+  PersonWindow window;
+  QVERIFY(window.ready);
+  auto* name = window.find<QLineEdit>("txtName");
+  for (int field = 1; field <= 60; ++field) {
+    name->setText(QStringLiteral("field%1").arg(field));
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+  }
+  FieldList fields;
+  std::vector<std::string> entries = {"TEXT=id"};
+  for (int field = 1; field <= 60; ++field) entries.push_back("TEXT=field" + std::to_string(field));
+  fields.ReplaceEntries(entries);
+  const QString model = QString::fromStdString(modelClassLines("person", fields).text());
+  QVERIFY(model.count(u'\n') > 500);
+
+  QTest::mouseClick(window.find<QWidget>("btnCreateModel"), Qt::LeftButton);
+  auto* pager = window.find<QTabWidget>("pager");
+  clickTab(pager, 0);
+  clickTab(pager, 3);
+  QCOMPARE(QApplication::clipboard()->text(), model);
+
+  auto* area = window.find<QPlainTextEdit>("mmoModel");
+  QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(area, "}");
+  clickTab(pager, 0);
+  clickTab(pager, 3);
+  QCOMPARE(QApplication::clipboard()->text(), model + "}");
 }
 
 void PageCopyTest::scriptWritesTheCheckedMethodsInItsOwnOrder() {

@@ -4,7 +4,6 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QtTest>
 
 namespace tw {
@@ -33,19 +32,20 @@ inline bool pasteBy(PasteRoute route, QPlainTextEdit* area) {
       QTest::mouseClick(viewport, Qt::MiddleButton, {}, end);
       return true;
     case PasteRoute::MenuPaste: {
-      bool offered = false;
-      QTimer::singleShot(0, area, [&offered] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr)
-          qFatal("no context menu");
-        auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
-        offered = paste != nullptr && paste->isEnabled();
-        menu->close();
-        if (offered)
-          paste->trigger();
-      });
       QContextMenuEvent event(QContextMenuEvent::Mouse, end, viewport->mapToGlobal(end));
       QApplication::sendEvent(viewport, &event);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr)
+        qFatal("no context menu");
+      QAction* paste = nullptr;
+      for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste"))
+          paste = action;
+      }
+      const bool offered = paste != nullptr && paste->isEnabled();
+      if (offered)
+        paste->trigger();
+      menu->close();
       return offered;
     }
   }

@@ -1,0 +1,59 @@
+#include "bench/LinesView.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+namespace tw::bench {
+
+namespace {
+
+constexpr int kMargin = 4;  // a text document's margin
+
+}  // namespace
+
+LinesView::LinesView(QWidget* parent) : QWidget(parent) {
+  QFont font(QStringLiteral("Sans Serif"));
+  font.setPixelSize(16);
+  setFont(font);
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Base);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void LinesView::setText(QString text) {
+  text_ = std::move(text);
+  update();
+}
+
+void LinesView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(palette().text().color());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  const qreal lineWidth = width() - 2 * kMargin;
+  qreal y = kMargin;
+  for (qsizetype start = 0; start < text_.size() && y < height();) {
+    qsizetype end = text_.indexOf(u'\n', start);
+    if (end < 0)
+      end = text_.size();
+    qsizetype length = end - start;
+    if (length > 0 && text_[end - 1] == u'\r')
+      --length;
+    QTextLayout layout(text_.mid(start, length), font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLeadingIncluded(true);
+      line.setLineWidth(lineWidth);
+      line.setPosition(QPointF(0, height));
+      height += line.height();
+    }
+    layout.endLayout();
+    layout.draw(&painter, QPointF(kMargin, y));
+    y += height;
+    start = end + 1;
+  }
+}
+
+}  // namespace tw::bench
