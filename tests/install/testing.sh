@@ -26,13 +26,15 @@ finish() {
   echo "$1"
 }
 
-# Xvfb picks a free display itself and writes its number to the descriptor it is given.
+# An X server on a display number of its own, which xvfb-server writes once the server is ready.
 start_x() {
   [ -z "$xvfb_pid" ] || return 0
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+  "$(dirname "${BASH_SOURCE[0]}")/../xvfb-server" "$work/display" -screen 0 1280x1024x24 \
+    2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
   done
   [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; return 1; }
