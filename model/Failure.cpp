@@ -12,11 +12,11 @@ std::string systemDescription(int code) {
   return text;
 }
 
-[[noreturn]] void failFile(const char* what, const std::string& path, int code) {
+}  // namespace
+
+void failFile(const char* what, const std::string& path, int code) {
   throw Failure(std::string(what) + " \"" + path + "\". " + systemDescription(code));
 }
-
-}  // namespace
 
 void failListIndex(long long index) {
   throw Failure("List index out of bounds (" + std::to_string(index) + ")");

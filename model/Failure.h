@@ -15,8 +15,9 @@ class Failure : public std::runtime_error {
 // "List index out of bounds (%d)".
 [[noreturn]] void failListIndex(long long index);
 
-// "Cannot create file \"%s\". %s" and "Cannot open file \"%s\". %s": the file's path and the
-// system's text for the error code, without the blanks, line ends and periods at its end.
+// `what` + " \"%s\". %s": the file's path and the system's text for the error code, without the
+// blanks, line ends and periods at its end; "Cannot create file" and "Cannot open file" below.
+[[noreturn]] void failFile(const char* what, const std::string& path, int code);
 [[noreturn]] void failCreateFile(const std::string& path, int code);
 [[noreturn]] void failOpenFile(const std::string& path, int code);
 

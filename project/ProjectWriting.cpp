@@ -7,23 +7,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 #include <utility>
 
 namespace tw {
 
 namespace {
-
-std::string systemDescription(int code) {
-  std::string text = std::strerror(code);
-  text.erase(text.find_last_not_of(" \t\r\n.") + 1);
-  return text;
-}
-
-[[noreturn]] void fail(const char* what, const std::string& path, int code) {
-  throw Failure(std::string(what) + " \"" + path + "\". " + systemDescription(code));
-}
 
 // The bytes of an existing file, or nothing when there is none; raises for anything that is not
 // a file that can be read.
@@ -32,11 +21,11 @@ std::optional<std::string> existingText(const std::string& path) {
   if (lstat(path.c_str(), &info) != 0) {
     if (errno == ENOENT || errno == ENOTDIR)
       return std::nullopt;
-    fail("Cannot open file", path, errno);
+    failOpenFile(path, errno);
   }
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)
-    fail("Cannot open file", path, errno);
+    failOpenFile(path, errno);
   std::string bytes;
   char buffer[16384];
   ssize_t count;
@@ -46,7 +35,7 @@ std::optional<std::string> existingText(const std::string& path) {
     if (count < 0) {
       const int code = errno;
       close(fd);
-      fail("Cannot open file", path, code);
+      failOpenFile(path, code);
     }
     bytes.append(buffer, static_cast<std::size_t>(count));
   }
@@ -80,7 +69,7 @@ class Staging {
       if (mkdir(folder.c_str(), 0777) == 0)
         folders_.push_back(folder);
       else if (errno != EEXIST)
-        fail("Cannot create folder", folder, errno);
+        failFile("Cannot create folder", folder, errno);
     }
   }
 
@@ -91,7 +80,7 @@ class Staging {
         target.substr(0, nameStart) + "." + target.substr(nameStart) + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0)
-      fail("Cannot create file", target, errno);
+      failCreateFile(target, errno);
     temporaries_.push_back(temporary);
     targets_.push_back(target);
     fchmod(fd, mode);
@@ -102,21 +91,21 @@ class Staging {
         continue;
       if (written <= 0) {
         close(fd);
-        throw Failure("Stream write error");
+        failStreamWrite();
       }
       rest.remove_prefix(static_cast<std::size_t>(written));
     }
     const bool synced = fsync(fd) == 0;
     const int code = errno;
     if (close(fd) != 0 || !synced)
-      fail("Cannot create file", target, synced ? errno : code);
+      failCreateFile(target, synced ? errno : code);
   }
 
   // Puts every staged file in its place; from here on the folders stay.
   void keep() {
     while (!temporaries_.empty()) {
       if (rename(temporaries_.front().c_str(), targets_.front().c_str()) != 0)
-        fail("Cannot create file", targets_.front(), errno);
+        failCreateFile(targets_.front(), errno);
       temporaries_.erase(temporaries_.begin());
       targets_.erase(targets_.begin());
     }
@@ -135,9 +124,9 @@ WriteCounts writeProject(const std::string& out, const std::vector<ProjectFile>&
                          bool force) {
   struct stat info;
   if (stat(out.c_str(), &info) != 0)
-    fail("Cannot open folder", out, errno);
+    failFile("Cannot open folder", out, errno);
   if (!S_ISDIR(info.st_mode))
-    fail("Cannot open folder", out, ENOTDIR);
+    failFile("Cannot open folder", out, ENOTDIR);
 
   WriteCounts counts;
   struct Change {
