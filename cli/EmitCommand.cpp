@@ -70,9 +70,9 @@ std::string joined(const std::vector<Lines>& outputs, bool lf) {
 }  // namespace
 
 CommandResult runEmit(const std::vector<std::string>& args, std::ostream& err) {
-  OptionSpec spec{kTableOptions, {}};
-  spec.withValue.insert({"--what", "--methods", "--eol"});
-  const Options options("emit", args, spec);
+  OptionRules rules{kTableOptions, {}};
+  rules.withValue.insert({"--what", "--methods", "--eol"});
+  const Options options("emit", args, rules);
   const auto outputs =
       chosenItems(options.value("--what").value_or("all"), kOutputs, "--what", "output");
   const auto methods =

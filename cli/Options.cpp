@@ -3,7 +3,7 @@
 namespace tw {
 
 Options::Options(const std::string& command, const std::vector<std::string>& args,
-                 const OptionSpec& spec)
+                 const OptionRules& rules)
     : command_(command) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -11,15 +11,15 @@ Options::Options(const std::string& command, const std::vector<std::string>& arg
       throw UsageError(command + ": unexpected argument '" + arg + "'");
     const auto equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    if (spec.switches.count(name) != 0) {
+    if (rules.switches.count(name) != 0) {
       if (equals != std::string::npos)
         throw UsageError(command + ": " + name + " takes no value");
-    } else if (spec.withValue.count(name) == 0) {
+    } else if (rules.withValue.count(name) == 0) {
       throw UsageError(command + ": unknown option " + name);
     }
     if (!given_.insert(name).second)
       throw UsageError(command + ": " + name + " given twice");
-    if (spec.switches.count(name) != 0)
+    if (rules.switches.count(name) != 0)
       continue;
     if (equals != std::string::npos) {
       values_[name] = arg.substr(equals + 1);

@@ -16,7 +16,7 @@ class UsageError : public std::runtime_error {
 };
 
 // The options one command takes: those followed by a value and the bare switches.
-struct OptionSpec {
+struct OptionRules {
   std::set<std::string> withValue;
   std::set<std::string> switches;
 };
@@ -25,7 +25,8 @@ struct OptionSpec {
 // UsageError for anything else, an unknown option, a missing value or a stray argument.
 class Options {
  public:
-  Options(const std::string& command, const std::vector<std::string>& args, const OptionSpec& spec);
+  Options(const std::string& command, const std::vector<std::string>& args,
+          const OptionRules& rules);
 
   std::optional<std::string> value(const std::string& name) const;
   std::string required(const std::string& name) const;
