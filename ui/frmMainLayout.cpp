@@ -62,12 +62,19 @@ QPushButton* makeButton(const char* name, const char* caption, QWidget* parent) 
 }
 
 // A group's caption stands on its frame's top line, a little in from the left, and the frame
-// leaves the group's client area to the controls placed in it.
-QGroupBox* makeGroup(const char* name, const char* caption) {
-  auto* group = named(new QGroupBox(QString::fromLatin1(caption)), name);
+// leaves the group's client area to the controls placed in it. Under a style sheet the controls
+// would take the application's font instead of the window's, so the sheet names it again. The
+// group is made in its place: moved there later, it would lay out its caption in the
+// application's font first and then again in the window's.
+QGroupBox* makeGroup(const char* name, const char* caption, QWidget* parent) {
+  auto* group = named(new QGroupBox(QString::fromLatin1(caption), parent), name);
+  const QFont& font = parent->font();
   group->setStyleSheet(
       QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-                     "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 1px; }"));
+                     "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 1px; }"
+                     "* { font: %1px \"%2\"; }")
+          .arg(font.pixelSize())
+          .arg(font.family()));
   return group;
 }
 
@@ -123,7 +130,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildToolsPanel() {
-  GroupBox1 = makeGroup("GroupBox1", "Tools");
+  GroupBox1 = makeGroup("GroupBox1", "Tools", Splitter1);
   Splitter1->addWidget(GroupBox1);
   Splitter1->setStretchFactor(0, 0);
   auto* panel = new Anchoring(GroupBox1, QSize(kToolsWidth, kClientHeight));
@@ -208,7 +215,7 @@ void TForm1::buildPages() {
 }
 
 void TForm1::buildTablePage() {
-  GroupBox3 = makeGroup("GroupBox3", "Define field");
+  GroupBox3 = makeGroup("GroupBox3", "Define field", TabSheet1);
   GroupBox3->setFixedHeight(95);
   Label2 = makeLabel("Label2", "Field type", {10, 16}, GroupBox3);
   Label3 = makeLabel("Label3", "Field name", {161, 16}, GroupBox3);
