@@ -4,7 +4,7 @@
 // in turns, and prints the medians and their ratio. Beside them, for reference, the same bare
 // window showing one label in the window's font: what drawing any text first costs.
 
-#include "ui/Dialogs.h"
+#include "ui/Application.h"
 #include "ui/frmMain.h"
 
 #include <fcntl.h>
@@ -88,7 +88,7 @@ int showWindow(int argc, char** argv, const char* kind) {
       (new QLabel(QStringLiteral("Table name"), window.get()))->move(10, 17);
     }
   } else {
-    QApplication::setApplicationName(QString::fromLatin1(tw::kApplicationTitle));
+    tw::setUpApplication();  // as main() does, the window's icon included
     window = std::make_unique<tw::TForm1>();
   }
   FirstPaint firstPaint(window.get());

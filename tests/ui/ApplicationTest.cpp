@@ -17,16 +17,15 @@ class ApplicationTest : public QObject {
  private slots:
   void initTestCase() { setUpApplication(); }
   void namesTheInstalledDesktopEntry();
-  void windowsShowTheIconAtEverySizeOfTheTheme();
+  void windowsShowTheIconAtTheSizesBarsDraw();
 };
 
 void ApplicationTest::namesTheInstalledDesktopEntry() {
   QCOMPARE(QGuiApplication::desktopFileName() + ".desktop", QStringLiteral(TW_DESKTOP_ENTRY));
 }
 
-void ApplicationTest::windowsShowTheIconAtEverySizeOfTheTheme() {
-  const QList<QSize> sizes = {{16, 16}, {24, 24},   {32, 32},   {48, 48},
-                              {64, 64}, {128, 128}, {256, 256}, {512, 512}};
+void ApplicationTest::windowsShowTheIconAtTheSizesBarsDraw() {
+  const QList<QSize> sizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
   QCOMPARE(QApplication::windowIcon().availableSizes(), sizes);
 
   TForm1 form;
