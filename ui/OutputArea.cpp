@@ -2,8 +2,8 @@
 
 #include "ui/Text.h"
 
-#include <QContextMenuEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTextCursor>
@@ -53,6 +53,27 @@ bool leavesTheTextAlone(const QKeyEvent* event) {
     case Qt::Key_ScrollLock:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The events by which the user starts to work in the text: the edit must hold all of it before
+// it handles them. The middle button's release pastes.
+bool worksInTheText(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return !leavesTheTextAlone(static_cast<const QKeyEvent*>(event));
+    case QEvent::MouseButtonRelease:
+      return static_cast<const QMouseEvent*>(event)->button() == Qt::MiddleButton;
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
       return true;
     default:
       return false;
@@ -142,51 +163,17 @@ void OutputArea::holdWholeTextInDocument() {
   shownEnd_ = written_.size();
 }
 
-void OutputArea::keyPressEvent(QKeyEvent* event) {
-  if (!leavesTheTextAlone(event))
+bool OutputArea::event(QEvent* event) {
+  if (worksInTheText(event))
     holdWholeTextInDocument();
-  SafePasteEdit::keyPressEvent(event);
+  return SafePasteEdit::event(event);
 }
 
-void OutputArea::inputMethodEvent(QInputMethodEvent* event) {
-  holdWholeTextInDocument();
-  SafePasteEdit::inputMethodEvent(event);
-}
-
-void OutputArea::mousePressEvent(QMouseEvent* event) {
-  holdWholeTextInDocument();
-  SafePasteEdit::mousePressEvent(event);
-}
-
-void OutputArea::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::MiddleButton)
+// Mouse, wheel, menu and drag events reach the edit through its viewport.
+bool OutputArea::viewportEvent(QEvent* event) {
+  if (worksInTheText(event))
     holdWholeTextInDocument();
-  SafePasteEdit::mouseReleaseEvent(event);
-}
-
-void OutputArea::mouseDoubleClickEvent(QMouseEvent* event) {
-  holdWholeTextInDocument();
-  SafePasteEdit::mouseDoubleClickEvent(event);
-}
-
-void OutputArea::wheelEvent(QWheelEvent* event) {
-  holdWholeTextInDocument();
-  SafePasteEdit::wheelEvent(event);
-}
-
-void OutputArea::contextMenuEvent(QContextMenuEvent* event) {
-  holdWholeTextInDocument();
-  SafePasteEdit::contextMenuEvent(event);
-}
-
-void OutputArea::dragEnterEvent(QDragEnterEvent* event) {
-  holdWholeTextInDocument();
-  SafePasteEdit::dragEnterEvent(event);
-}
-
-void OutputArea::dropEvent(QDropEvent* event) {
-  holdWholeTextInDocument();
-  SafePasteEdit::dropEvent(event);
+  return SafePasteEdit::viewportEvent(event);
 }
 
 void OutputArea::resizeEvent(QResizeEvent* event) {
