@@ -1,6 +1,7 @@
 #include "project/ProjectWriting.h"
 
 #include "model/Failure.h"
+#include "model/TableFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,24 +24,7 @@ std::optional<std::string> existingText(const std::string& path) {
       return std::nullopt;
     failOpenFile(path, errno);
   }
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    failOpenFile(path, errno);
-  std::string bytes;
-  char buffer[16384];
-  ssize_t count;
-  while ((count = read(fd, buffer, sizeof buffer)) != 0) {
-    if (count < 0 && errno == EINTR)
-      continue;
-    if (count < 0) {
-      const int code = errno;
-      close(fd);
-      failOpenFile(path, code);
-    }
-    bytes.append(buffer, static_cast<std::size_t>(count));
-  }
-  close(fd);
-  return bytes;
+  return readWholeFile(path);
 }
 
 mode_t newFileMode() {
