@@ -1,10 +1,10 @@
 #pragma once
 
+#include "schema/Sqlite.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-struct sqlite3;
 
 namespace tw {
 
@@ -19,7 +19,6 @@ class SqliteProbe {
   SqliteProbe();
   SqliteProbe(const SqliteProbe&) = delete;
   SqliteProbe& operator=(const SqliteProbe&) = delete;
-  ~SqliteProbe();
 
   // Runs one CREATE TABLE statement and drops the table again; gives SQLite's message when it
   // fails, also when the text holds more than one statement.
@@ -31,7 +30,7 @@ class SqliteProbe {
  private:
   std::optional<std::string> runOne(std::string_view sql);
 
-  sqlite3* db_ = nullptr;
+  sqlite::Database db_;
 };
 
 }  // namespace tw
