@@ -5,6 +5,7 @@
 // window showing one label in the window's font: what drawing any text first costs.
 
 #include "ui/Application.h"
+#include "ui/StartupLoad.h"
 #include "ui/frmMain.h"
 
 #include <fcntl.h>
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kRuns = 21;
+constexpr int kRuns = 41;
 constexpr double kTargetRatio = 1.3;
 constexpr char kBare[] = "--bare";
 constexpr char kLabel[] = "--label";
@@ -75,6 +77,11 @@ class FirstPaint : public QObject {
 };
 
 int showWindow(int argc, char** argv, const char* kind) {
+  // The program's window starts as main() starts it, its fonts' configuration and its icon read
+  // while the application connects to the display.
+  std::optional<tw::StartupLoad> early;
+  if (kind == kWindow)
+    early.emplace();
   QApplication app(argc, argv);
   std::unique_ptr<QWidget> window;
   if (kind != kWindow) {
@@ -88,7 +95,7 @@ int showWindow(int argc, char** argv, const char* kind) {
       (new QLabel(QStringLiteral("Table name"), window.get()))->move(10, 17);
     }
   } else {
-    tw::setUpApplication();  // as main() does, the window's icon included
+    tw::setUpApplication(early->takeWindowIcon());
     window = std::make_unique<tw::TForm1>();
   }
   FirstPaint firstPaint(window.get());
@@ -139,6 +146,17 @@ double medianMilliseconds(std::vector<long long> times) {
   return static_cast<double>(times[times.size() / 2]) / 1e6;
 }
 
+// The window's time over the bare window's, turn by turn: the two starts of a turn follow each
+// other within a fraction of a second, so a change in the machine's speed between turns, which
+// moves both medians, moves few of these ratios.
+double medianRatio(const std::vector<long long>& times, const std::vector<long long>& floors) {
+  std::vector<double> ratios;
+  for (std::size_t turn = 0; turn < times.size(); ++turn)
+    ratios.push_back(static_cast<double>(times[turn]) / static_cast<double>(floors[turn]));
+  std::sort(ratios.begin(), ratios.end());
+  return ratios[ratios.size() / 2];
+}
+
 struct Starts {
   std::vector<long long> wall;
   std::vector<long long> cpu;
@@ -173,8 +191,10 @@ int compareStarts() {
   std::printf("%-42s %8.1f ms %8.1f ms\n", "for reference: the bare window with a label",
               medianMilliseconds(label.wall), medianMilliseconds(label.cpu));
   std::printf("%-42s %8.1f ms %8.1f ms\n", "the window", wall, cpu);
-  std::printf("%-42s %10.2fx %10.2fx%s\n", "ratio", wall / floorWall, cpu / floorCpu,
-              wall / floorWall <= kTargetRatio ? "" : "  MISSED");
+  std::printf("%-42s %10.2fx %10.2fx\n", "ratio of the medians", wall / floorWall, cpu / floorCpu);
+  const double ratio = medianRatio(window.wall, bare.wall);
+  std::printf("%-42s %10.2fx %10.2fx%s\n", "median of the ratios, turn by turn", ratio,
+              medianRatio(window.cpu, bare.cpu), ratio <= kTargetRatio ? "" : "  MISSED");
   return 0;
 }
 

@@ -5,28 +5,32 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace tw {
 
-namespace {
-
-// The icon's renditions embedded in the program, one per size the desktop's theme holds.
-QIcon embeddedIcon() {
-  QIcon icon;
-  QDirIterator renditions(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
-  while (renditions.hasNext()) icon.addFile(renditions.next());
-  return icon;
+std::vector<QImage> windowIconRenditions() {
+  std::vector<QImage> renditions;
+  QDirIterator files(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    // Named as PNG, so that the reader does not load every image plug-in to ask it.
+    QImageReader reader(files.next(), "png");
+    reader.setAutoDetectImageFormat(false);
+    renditions.push_back(reader.read());
+  }
+  return renditions;
 }
 
-}  // namespace
-
-void setUpApplication() {
+void setUpApplication(const std::vector<QImage>& iconRenditions) {
   // The title is not the application's display name, which Qt would append to the window's own
   // caption. Under X it is also the class of every window, which the launcher's StartupWMClass
   // names.
   QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
   QGuiApplication::setDesktopFileName(QStringLiteral(TW_APP_ID));
-  QApplication::setWindowIcon(embeddedIcon());
+  QIcon icon;
+  for (const QImage& rendition : iconRenditions) icon.addPixmap(QPixmap::fromImage(rendition));
+  QApplication::setWindowIcon(icon);
   // Typing the beginning of a caption in the check list selects its item when each character
   // follows the one before within half a second.
   QApplication::setKeyboardInputInterval(500);

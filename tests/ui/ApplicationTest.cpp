@@ -1,7 +1,9 @@
 // The application as the desktop sees it once main() has set it up: the icon of its windows and
 // the desktop entry it names, by which the launcher and the window are matched. The installed
-// program's window class and caption under X are checked by tests/install.
+// program's window class and caption under X are checked by tests/install. The test starts as
+// main() does, the icon decoded on the start-up thread before the application object exists.
 #include "ui/Application.h"
+#include "ui/StartupLoad.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -15,7 +17,6 @@ class ApplicationTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { setUpApplication(); }
   void namesTheInstalledDesktopEntry();
   void windowsShowTheIconAtTheSizesBarsDraw();
 };
@@ -38,5 +39,12 @@ void ApplicationTest::windowsShowTheIconAtTheSizesBarsDraw() {
 
 }  // namespace tw
 
-QTEST_MAIN(tw::ApplicationTest)
+int main(int argc, char** argv) {
+  tw::StartupLoad early;
+  QApplication app(argc, argv);
+  tw::setUpApplication(early.takeWindowIcon());
+  tw::ApplicationTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "ApplicationTest.moc"
