@@ -4,6 +4,7 @@
 #include "ui/Dialogs.h"
 #include "ui/ShownText.h"
 #include "ui/Text.h"
+#include "ui/TitleRow.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -60,12 +61,14 @@ FieldGrid::FieldGrid(FieldList& fields, QWidget* parent)
       editor_(new QLineEdit(viewport())),
       shownRows_(fields.RowCount() - 1) {
   setObjectName(QStringLiteral("jadval"));
+  setHorizontalHeader(new TitleRow(this));
+  // Hidden before the model comes, the row numbers are never measured.
+  verticalHeader()->hide();
   setModel(model_);
   setItemDelegate(new CellDelegate(this));
   setSelectionMode(SingleSelection);
   setEditTriggers(NoEditTriggers);
   setTabKeyNavigation(false);
-  verticalHeader()->hide();
   fitRowsToFont();
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setHighlightSections(false);

@@ -79,6 +79,11 @@ class FieldGridTest : public QObject {
     QVERIFY(grid_->verticalHeader()->isHidden());
     QCOMPARE(grid_->columnWidth(0), 244);
     QCOMPARE(grid_->columnWidth(0) + grid_->columnWidth(1), grid_->viewport()->width());
+    // The title row is measured in its own font, not in bold, and stands as tall as Qt's header.
+    QHeaderView stockHeader(Qt::Horizontal);
+    stockHeader.setFont(grid_->horizontalHeader()->font());
+    stockHeader.setModel(grid_->model());
+    QCOMPARE(grid_->horizontalHeader()->height(), stockHeader.sizeHint().height());
 
     QAbstractItemModelTester tester(grid_->model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
