@@ -98,8 +98,25 @@ OutputArea::OutputArea(const char* name, QWidget* page) : SafePasteEdit(page) {
     if (writing_)
       return;
     holding_ = false;
-    written_.clear();
+    letGoOfWrittenText();
   });
+}
+
+// Changed by the user, the document is the text, and the written text goes. Emptied, as a
+// command empties the area before it writes, the area keeps the written text's memory for the
+// next text when the last one filled at least a quarter of it (the memory grows in powers of
+// two): a large text would otherwise be mapped afresh and faulted in page by page at every run
+// of the command, while a text much smaller than the one before gives the memory back at the
+// next run. Emptying raises more than one change; the first decides.
+void OutputArea::letGoOfWrittenText() {
+  if (!document()->isEmpty())
+    written_ = QString();
+  else if (written_.isEmpty())
+    return;
+  else if (4 * written_.size() >= written_.capacity())
+    written_.truncate(0);
+  else
+    written_ = QString();
 }
 
 // An area that was cleared holds what is written next as written; one the user has changed

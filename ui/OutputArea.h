@@ -41,6 +41,7 @@ class OutputArea : public SafePasteEdit {
   void writeToDocument(const QString& text);
   void showEnoughLines();
   void holdWholeTextInDocument();
+  void letGoOfWrittenText();
 
   // The text as the program wrote it, CR LF line ends and all, while the user has not changed
   // it; the document then holds its first `shownEnd_` characters. Anyone else's change to the

@@ -247,6 +247,14 @@ void OutputAreaTest::aClearedAreaHoldsWhatIsWrittenNext() {
     QCOMPARE(shown.area->textWithCrLf(), "first\r\n" + kLongText + "x");
     shown.area->clear();
   }
+  // A cleared area writes into the memory of the text before; a text handed out, as the page
+  // switch hands it to the clipboard, stays as it was.
+  shown.area->appendLines(longText());
+  const QString handedOut = shown.area->textWithCrLf();
+  shown.area->clear();
+  shown.area->appendLines(first);
+  QCOMPARE(handedOut, kLongText);
+  QCOMPARE(shown.area->textWithCrLf(), QString("first\r\n"));
 }
 
 // Pressing Ctrl for Ctrl+Tab, or Shift on its own, must not make each page switch by the
