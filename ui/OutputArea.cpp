@@ -6,11 +6,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStringDecoder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string_view>
 
 namespace tw {
 
@@ -131,8 +133,20 @@ void OutputArea::appendLines(const Lines& lines) {
     writeToDocument(toQt(lines.text()));
     return;
   }
-  written_.append(toQt(lines.text()));
+  appendToWritten(lines.text());
   showEnoughLines();
+}
+
+// Decoded straight into the written text, exactly as QString::fromUtf8 decodes each command's
+// text elsewhere in the window, so that the text goes into the memory the last one left, when
+// there is room, and not through a copy of its own first.
+void OutputArea::appendToWritten(std::string_view utf8) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const qsizetype start = written_.size();
+  written_.resize(start + decoder.requiredSpace(static_cast<qsizetype>(utf8.size())));
+  const QChar* end = decoder.appendToBuffer(
+      written_.data() + start, QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  written_.truncate(end - written_.constData());
 }
 
 QString OutputArea::textWithCrLf() const {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 class QWidget;
 
 namespace tw {
@@ -39,6 +41,7 @@ class OutputArea : public SafePasteEdit {
 
  private:
   void writeToDocument(const QString& text);
+  void appendToWritten(std::string_view utf8);
   void showEnoughLines();
   void holdWholeTextInDocument();
   void letGoOfWrittenText();

@@ -2,6 +2,7 @@
 // all of it: the area keeps the written text and puts the rest of it into its document only
 // when the user first works in it.
 #include "ui/OutputArea.h"
+#include "ui/Text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -124,6 +125,18 @@ void OutputAreaTest::copiesTheWrittenTextAsWritten() {
   shown.area->appendLines(more);
   QVERIFY(shown.area->document()->characterCount() < kLongText.size() / 10);
   QCOMPARE(shown.area->textWithCrLf(), kLongText + "one more line\r\n");
+
+  // Names from a table file may begin with a byte order mark or hold bytes that are no UTF-8:
+  // the area reads each text as the rest of the window reads it.
+  shown.area->clear();
+  Lines odd;
+  odd.add("\xEF\xBB\xBFname");
+  odd.add("bad \xFF\xC3 end \xE2\x82");
+  shown.area->appendLines(odd);
+  shown.area->appendLines(odd);
+  const QString once = toQt(odd.text());
+  QVERIFY(once.contains(QChar::ReplacementCharacter));
+  QCOMPARE(shown.area->textWithCrLf(), once + once);
 }
 
 void OutputAreaTest::workInTheAreaActsOnTheWholeText_data() {
