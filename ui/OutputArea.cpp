@@ -155,6 +155,7 @@ QString OutputArea::textWithCrLf() const {
 
 // The document reads CR LF as one line end, so the text goes in whole.
 void OutputArea::writeToDocument(const QString& text) {
+  giveDocumentTheFont();
   QTextDocument* doc = document();
   writing_ = true;
   doc->setUndoRedoEnabled(false);
@@ -194,6 +195,29 @@ void OutputArea::holdWholeTextInDocument() {
   shownEnd_ = written_.size();
 }
 
+// Setting a font lays out the document in it, which loads the font: until the area is first
+// shown or drawn, or text goes into it, its document keeps the font it was made with, so that
+// the five areas on pages the window's first frame does not show load no font before it.
+void OutputArea::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange && !documentHasFont_) {
+    QAbstractScrollArea::changeEvent(event);
+    return;
+  }
+  SafePasteEdit::changeEvent(event);
+}
+
+void OutputArea::giveDocumentTheFont() {
+  if (documentHasFont_)
+    return;
+  documentHasFont_ = true;
+  document()->setDefaultFont(font());
+}
+
+void OutputArea::showEvent(QShowEvent* event) {
+  giveDocumentTheFont();
+  SafePasteEdit::showEvent(event);
+}
+
 bool OutputArea::event(QEvent* event) {
   if (worksInTheText(event))
     holdWholeTextInDocument();
@@ -202,6 +226,8 @@ bool OutputArea::event(QEvent* event) {
 
 // Mouse, wheel, menu and drag events reach the edit through its viewport.
 bool OutputArea::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Paint)
+    giveDocumentTheFont();
   if (worksInTheText(event))
     holdWholeTextInDocument();
   return SafePasteEdit::viewportEvent(event);

@@ -35,11 +35,14 @@ class OutputArea : public SafePasteEdit {
   QString textWithCrLf() const;
 
  protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void giveDocumentTheFont();
   void writeToDocument(const QString& text);
   void appendToWritten(std::string_view utf8);
   void showEnoughLines();
@@ -54,6 +57,7 @@ class OutputArea : public SafePasteEdit {
   qsizetype shownEnd_ = 0;
   qsizetype shownLines_ = 0;
   bool writing_ = false;
+  bool documentHasFont_ = false;
 };
 
 }  // namespace tw

@@ -75,6 +75,8 @@ class OutputAreaTest : public QObject {
   void pastesInsertTheClipboardsTextOnly();
   void aClearedAreaHoldsWhatIsWrittenNext();
   void modifiersAndPageSwitchesLeaveTheFirstLines();
+  void theTextIsLaidOutInTheAreasFont_data();
+  void theTextIsLaidOutInTheAreasFont();
 };
 
 void OutputAreaTest::showsWhatTheWholeTextShows_data() {
@@ -268,6 +270,31 @@ void OutputAreaTest::aClearedAreaHoldsWhatIsWrittenNext() {
   shown.area->appendLines(first);
   QCOMPARE(handedOut, kLongText);
   QCOMPARE(shown.area->textWithCrLf(), QString("first\r\n"));
+}
+
+// An area on a page that is not shown takes its font into its document only when it first holds
+// text, is shown or is drawn, whichever comes first.
+void OutputAreaTest::theTextIsLaidOutInTheAreasFont_data() {
+  QTest::addColumn<std::function<void(OutputArea*)>>("reach");
+  QTest::newRow("written while hidden") << std::function<void(OutputArea*)>([](OutputArea* area) {
+    Lines line;
+    line.add("text");
+    area->appendLines(line);
+  });
+  QTest::newRow("shown") << std::function<void(OutputArea*)>(
+      [](OutputArea* area) { area->parentWidget()->show(); });
+  QTest::newRow("drawn, never shown")
+      << std::function<void(OutputArea*)>([](OutputArea* area) { area->grab(); });
+}
+
+void OutputAreaTest::theTextIsLaidOutInTheAreasFont() {
+  QFETCH(std::function<void(OutputArea*)>, reach);
+  QWidget page;
+  page.resize(300, 200);
+  auto* area = new OutputArea("area", &page);
+  reach(area);
+  QCOMPARE(QFontInfo(area->document()->defaultFont()).pixelSize(), 16);
+  QCOMPARE(area->document()->defaultFont(), area->font());
 }
 
 // Pressing Ctrl for Ctrl+Tab, or Shift on its own, must not make each page switch by the
