@@ -85,9 +85,7 @@ struct Permissions {
 Permissions newFilePermissions(const Target& target) {
   if (target.exists)
     return {true, target.info.st_uid, target.info.st_gid, target.info.st_mode & 07777};
-  const mode_t mask = umask(0);
-  umask(mask);
-  return {.mode = 0666 & ~mask};
+  return {.mode = newFileMode()};
 }
 
 // One name per file, of a fixed length whatever the file's, hidden, and never that of a table
@@ -102,6 +100,31 @@ std::string temporaryName(std::string_view name) {
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
   return ".tablewright-" + std::string(hex) + ".tmp";
 }
+
+// While it lives, a write past the file size limit (RLIMIT_FSIZE) only fails with EFBIG: the
+// signal that comes with it, which would end the program, is held back and then discarded.
+// Only this thread's mask changes, so the program's own handling of the signal stays as it is.
+class FileSizeSignalHeld {
+ public:
+  FileSizeSignalHeld() {
+    sigemptyset(&signal_);
+    sigaddset(&signal_, SIGXFSZ);
+    pthread_sigmask(SIG_BLOCK, &signal_, &saved_);
+  }
+  FileSizeSignalHeld(const FileSizeSignalHeld&) = delete;
+  FileSizeSignalHeld& operator=(const FileSizeSignalHeld&) = delete;
+  ~FileSizeSignalHeld() {
+    if (!sigismember(&saved_, SIGXFSZ)) {
+      const timespec now{};
+      sigtimedwait(&signal_, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+  }
+
+ private:
+  sigset_t signal_;
+  sigset_t saved_;
+};
 
 // Earlier versions wrote the new content to "." + name + "." + six letters or digits, and left
 // it behind when a save was killed; the next save of the same file removes it.
@@ -157,43 +180,6 @@ class Leftover {
   bool named_ = false;
 };
 
-// While it lives, a write past the file size limit (RLIMIT_FSIZE) only fails with EFBIG: the
-// signal that comes with it, which would end the program, is held back and then discarded.
-// Only this thread's mask changes, so the program's own handling of the signal stays as it is.
-class FileSizeSignalHeld {
- public:
-  FileSizeSignalHeld() {
-    sigemptyset(&signal_);
-    sigaddset(&signal_, SIGXFSZ);
-    pthread_sigmask(SIG_BLOCK, &signal_, &saved_);
-  }
-  FileSizeSignalHeld(const FileSizeSignalHeld&) = delete;
-  FileSizeSignalHeld& operator=(const FileSizeSignalHeld&) = delete;
-  ~FileSizeSignalHeld() {
-    if (!sigismember(&saved_, SIGXFSZ)) {
-      const timespec now{};
-      sigtimedwait(&signal_, nullptr, &now);
-    }
-    pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
-  }
-
- private:
-  sigset_t signal_;
-  sigset_t saved_;
-};
-
-void writeAll(SystemCalls& calls, int fd, std::string_view text) {
-  const FileSizeSignalHeld held;
-  while (!text.empty()) {
-    const ssize_t written = calls.write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR)
-      continue;
-    if (written <= 0)
-      failStreamWrite();
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
 void fill(SystemCalls& calls, int fd, std::string_view text, const Permissions& permissions,
           const std::string& file) {
   // Should they not take, the file keeps the owner and permissions it was created with, as any
@@ -202,7 +188,7 @@ void fill(SystemCalls& calls, int fd, std::string_view text, const Permissions& 
   if (permissions.ownerKept)
     calls.fchown(fd, permissions.owner, permissions.group);
   calls.fchmod(fd, permissions.mode);
-  writeAll(calls, fd, text);
+  writeAll(fd, text, calls);
   if (calls.fsync(fd) != 0)
     failCreateFile(file, errno);
 }
@@ -252,6 +238,24 @@ void writeNamed(SystemCalls& calls, int folder, Leftover& leftover, const std::s
 }
 
 }  // namespace
+
+mode_t newFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+void writeAll(int fd, std::string_view text, SystemCalls& calls) {
+  const FileSizeSignalHeld held;
+  while (!text.empty()) {
+    const ssize_t written = calls.write(fd, text.data(), text.size());
+    if (written < 0 && errno == EINTR)
+      continue;
+    if (written <= 0)
+      failStreamWrite();
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
 
 void replaceFileContent(const std::string& file, std::string_view text, SystemCalls& calls) {
   const Target target = followLinks(file);

@@ -2,6 +2,8 @@
 
 #include "model/SystemCalls.h"
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -20,5 +22,13 @@ namespace tw {
 // file (a full disk, a file size limit), "Cannot create file ..." for any other refusal.
 void replaceFileContent(const std::string& file, std::string_view text,
                         SystemCalls& calls = systemCalls());
+
+// Writes all of `text` to `fd`, going on after interruptions. Raises tw::Failure "Stream write
+// error" when fewer bytes reach the file; a write past the file size limit fails so instead of
+// ending the program.
+void writeAll(int fd, std::string_view text, SystemCalls& calls = systemCalls());
+
+// The permissions the system gives a file created now: 0666 less the umask.
+mode_t newFileMode();
 
 }  // namespace tw

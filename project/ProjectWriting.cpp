@@ -1,6 +1,7 @@
 #include "project/ProjectWriting.h"
 
 #include "model/Failure.h"
+#include "model/FileReplacement.h"
 #include "model/TableFiles.h"
 
 #include <fcntl.h>
@@ -9,7 +10,6 @@
 
 #include <cerrno>
 #include <optional>
-#include <utility>
 
 namespace tw {
 
@@ -25,12 +25,6 @@ std::optional<std::string> existingText(const std::string& path) {
     failOpenFile(path, errno);
   }
   return readWholeFile(path);
-}
-
-mode_t newFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
 }
 
 // What one run has put on the disk and not yet kept: undone in reverse when the run fails.
@@ -67,22 +61,11 @@ class Staging {
       failCreateFile(target, errno);
     temporaries_.push_back(temporary);
     targets_.push_back(target);
+    Descriptor out(systemCalls(), fd);
     fchmod(fd, mode);
-    std::string_view rest = text;
-    while (!rest.empty()) {
-      const ssize_t written = write(fd, rest.data(), rest.size());
-      if (written < 0 && errno == EINTR)
-        continue;
-      if (written <= 0) {
-        close(fd);
-        failStreamWrite();
-      }
-      rest.remove_prefix(static_cast<std::size_t>(written));
-    }
-    const bool synced = fsync(fd) == 0;
-    const int code = errno;
-    if (close(fd) != 0 || !synced)
-      failCreateFile(target, synced ? errno : code);
+    writeAll(fd, text);
+    if (fsync(fd) != 0 || !out.close())
+      failCreateFile(target, errno);
   }
 
   // Puts every staged file in its place; from here on the folders stay.
