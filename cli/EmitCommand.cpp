@@ -58,11 +58,10 @@ std::string joined(const std::vector<Lines>& outputs, bool lf) {
   std::string text;
   text.reserve(size);
   for (const Lines& lines : outputs) {
-    if (!lf) {
+    if (lf)
+      lines.appendWithLf(text);
+    else
       text += lines.text();
-      continue;
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i) text.append(lines[i]).push_back('\n');
   }
   return text;
 }

@@ -13,6 +13,10 @@ std::string_view Lines::operator[](std::size_t i) const {
   return std::string_view(text_).substr(begin, ends_[i] - begin);
 }
 
+void Lines::appendWithLf(std::string& out) const {
+  for (std::size_t i = 0; i < size(); ++i) out.append((*this)[i]).push_back('\n');
+}
+
 std::vector<std::string> Lines::list() const {
   std::vector<std::string> lines;
   lines.reserve(size());

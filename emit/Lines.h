@@ -35,6 +35,9 @@ class Lines {
   // Every line followed by CR LF, the last one included.
   const std::string& text() const { return text_; }
 
+  // Appends every line to `out`, each followed by LF instead, the last one included.
+  void appendWithLf(std::string& out) const;
+
   // The lines without their line ends.
   std::vector<std::string> list() const;
 

@@ -12,11 +12,6 @@ namespace tw {
 
 namespace {
 
-// Source files end their lines with LF, as files on this system do.
-void addLines(std::string& text, const Lines& lines) {
-  for (std::size_t i = 0; i < lines.size(); ++i) text.append(lines[i]).push_back('\n');
-}
-
 // Replaces the value of each constant that Define writes, the text between ` = "` and `";`,
 // with the SQL name the adapted table keeps.
 Lines withSqlValues(const Lines& define, const AdaptedTable& table) {
@@ -73,13 +68,14 @@ std::string javaString(std::string_view text) {
   return out;
 }
 
+// The first lines of every source file. Its lines end with LF, as files on this system do.
 std::string packageLine(std::string_view package) {
   return "package " + std::string(package) + ";\n\n";
 }
 
 std::string modelFile(std::string_view package, const AdaptedTable& table) {
   std::string text = packageLine(package);
-  addLines(text, modelClassLines(table.javaName, table.javaFields));
+  modelClassLines(table.javaName, table.javaFields).appendWithLf(text);
   return text;
 }
 
@@ -97,7 +93,7 @@ std::string dataSourceFile(std::string_view package, const AdaptedTable& table) 
   text += "public class " + klass + " {\n";
   text += "private SQLiteDatabase database;\n";
   text += "private final OpenHelper helper;\n";
-  addLines(text, columnArrayLines(table.javaName, table.javaFields));
+  columnArrayLines(table.javaName, table.javaFields).appendWithLf(text);
   text += "public " + klass + "(Context context){\n";
   text += "helper = new OpenHelper(context);\n";
   text += "}\n";
@@ -107,7 +103,7 @@ std::string dataSourceFile(std::string_view package, const AdaptedTable& table) 
   text += "public void close(){\n";
   text += "helper.close();\n";
   text += "}\n";
-  addLines(text, scriptLines(table.javaName, table.javaFields, table.methods));
+  scriptLines(table.javaName, table.javaFields, table.methods).appendWithLf(text);
   text += "}\n";
   return withQuotedColumnsRead(std::move(text), table);
 }
@@ -123,8 +119,8 @@ std::string openHelperFile(std::string_view package, std::string_view databaseNa
   text += "public static final String DATABASE_NAME = \"" + javaString(databaseName) + "\";\n";
   text += "public static final int DATABASE_VERSION = 1;\n";
   for (const AdaptedTable& table : tables) {
-    addLines(text, withSqlValues(defineHelperLines(table.javaName, table.javaFields), table));
-    addLines(text, createStatementLines(table.javaName, table.createFields));
+    withSqlValues(defineHelperLines(table.javaName, table.javaFields), table).appendWithLf(text);
+    createStatementLines(table.javaName, table.createFields).appendWithLf(text);
   }
   text +=
       "public OpenHelper(Context context){\n"

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 std::string withLf(const Lines& lines) {
   std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) text.append(lines[i]).push_back('\n');
+  lines.appendWithLf(text);
   return text;
 }
 
