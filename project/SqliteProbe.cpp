@@ -19,10 +19,6 @@ bool onlyBlanks(const char* text) {
 
 }  // namespace
 
-bool isSqliteKeyword(std::string_view word) {
-  return sqlite3_keyword_check(word.data(), static_cast<int>(word.size())) != 0;
-}
-
 SqliteProbe::SqliteProbe()
     : db_(sqlite::open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
   sqlite3_set_authorizer(db_.get(), refuseAttach, nullptr);

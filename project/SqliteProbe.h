@@ -8,9 +8,6 @@
 
 namespace tw {
 
-// Whether SQLite reserves the word: the C API's own list, compared as SQLite compares it.
-bool isSqliteKeyword(std::string_view word);
-
 // A private in-memory database in which the statements a table's Java would run are tried out,
 // so that SQLite itself, not a copy of its grammar, says what it accepts. It runs one statement
 // at a time and refuses ATTACH, so no text reaches a file.

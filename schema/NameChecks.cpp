@@ -29,6 +29,10 @@ bool isJavaKeyword(std::string_view word) {
   return std::find(kJavaReserved.begin(), kJavaReserved.end(), word) != kJavaReserved.end();
 }
 
+bool isSqliteKeyword(std::string_view word) {
+  return sqlite3_keyword_check(word.data(), static_cast<int>(word.size())) != 0;
+}
+
 bool isJavaIdentifier(std::string_view name) {
   if (name.empty())
     return false;
@@ -63,7 +67,7 @@ std::optional<std::string> nameProblem(std::string_view what, std::string_view n
            "); the Java written for it does not compile until it is renamed.";
   if (name.front() == '$')
     return std::string(what) + " begins with \"$\", which SQL reads as a parameter" + fails;
-  if (!sqlite3_keyword_check(name.data(), static_cast<int>(name.size())))
+  if (!isSqliteKeyword(name))
     return std::nullopt;
   // Many of SQLite's keywords still serve as bare names (key, action, ...): only a trial tells.
   // The name is a Java identifier by now, so it cannot close the statement or add to it.
