@@ -137,9 +137,7 @@ ImportedSchema importDatabaseFile(const std::string& path) {
   try {
     db = sqlite::open(openingUri(path, header), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     sqlite3_busy_timeout(db.get(), kBusyMilliseconds);
-    sqlite::configure(db.get(), SQLITE_DBCONFIG_DEFENSIVE, true);
-    sqlite::configure(db.get(), SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, false);
-    sqlite::configure(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, false);
+    sqlite::guardImport(db.get());
     ImportedSchema schema = readSchema(db.get());
     if (schema.tables.empty())
       throw Failure("the database holds no table");

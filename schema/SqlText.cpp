@@ -178,9 +178,7 @@ std::string refusal(const Admission& admission, sqlite3* db, std::string_view st
 
 sqlite::Database privateDatabase(Admission& admission, Work& work) {
   sqlite::Database db = sqlite::open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  sqlite::configure(db.get(), SQLITE_DBCONFIG_DEFENSIVE, true);
-  sqlite::configure(db.get(), SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, false);
-  sqlite::configure(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, false);
+  sqlite::guardImport(db.get());
   sqlite::configure(db.get(), SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, false);
   sqlite3_limit(db.get(), SQLITE_LIMIT_ATTACHED, 0);
   sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH, 1 << 20);

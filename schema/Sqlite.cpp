@@ -42,4 +42,10 @@ void configure(sqlite3* db, int option, bool on) {
     throw Failure("SQLite refused a safety setting of the import");
 }
 
+void guardImport(sqlite3* db) {
+  configure(db, SQLITE_DBCONFIG_DEFENSIVE, true);
+  configure(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, false);
+  configure(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, false);
+}
+
 }  // namespace tw::sqlite

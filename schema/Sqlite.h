@@ -32,6 +32,11 @@ std::string text(sqlite3_stmt* statement, int column);
 // Sets a boolean option of sqlite3_db_config; raises tw::Failure when SQLite refuses.
 void configure(sqlite3* db, int option, bool on);
 
+// The settings of every connection an import reads a schema through: defensive, so that no SQL
+// can corrupt the file; no extensions loaded; and the schema untrusted, so that functions with
+// side effects do not run from views, triggers or defaults it holds.
+void guardImport(sqlite3* db);
+
 // While it lives, SQLite allocates at most `bytes` in this process and fails with SQLITE_NOMEM
 // beyond: a hostile schema cannot take the machine's memory. The importer is the program's only
 // user of SQLite, one import at a time.
