@@ -52,8 +52,12 @@ FieldList::Cells FieldList::RowCells(int row) const {
 }
 
 std::string FieldList::CellText(int column, int row) const {
+  return std::string(CellView(column, row));
+}
+
+std::string_view FieldList::CellView(int column, int row) const {
   const Cells cells = RowCells(row);
-  return std::string(column == 0 ? cells.type : cells.name);
+  return column == 0 ? cells.type : cells.name;
 }
 
 void FieldList::SetCellText(int column, int row, std::string_view text) {
@@ -135,8 +139,7 @@ void FieldList::RequestCell(int column, int row) {
 
 const std::string& FieldList::LoadInPlaceEditor() {
   // Assigned in place, so loading the same long cell again reuses the memory it had.
-  const Cells cells = RowCells(currentRow_);
-  loadedText_.assign(currentColumn_ == 0 ? cells.type : cells.name);
+  loadedText_.assign(CellView(currentColumn_, currentRow_));
   edited_ = false;
   return loadedText_;
 }

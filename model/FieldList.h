@@ -34,6 +34,8 @@ class FieldList {
   Cells RowCells(int row) const;
 
   std::string CellText(int column, int row) const;
+  // CellText as a view into the row's entry, valid until the list changes.
+  std::string_view CellView(int column, int row) const;
   void SetCellText(int column, int row, std::string_view text);
   bool CurrentRowIsBlank() const;
 

@@ -22,8 +22,7 @@ QVariant FieldTableModel::data(const QModelIndex& index, int role) const {
       index.row() >= rowCount()) {
     return {};
   }
-  const FieldList::Cells cells = fields_.RowCells(index.row() + 1);
-  const std::string_view cell = index.column() == 0 ? cells.type : cells.name;
+  const std::string_view cell = fields_.CellView(index.column(), index.row() + 1);
   if (role == kShowsOnlyStartRole)
     return showsOnlyStart(cell);
   return shownText(cell);
