@@ -44,9 +44,8 @@ std::vector<std::string> readTableFile(const std::string& path);
 // empty name included, which saves ".txt"); otherwise "Directory Created at : " + folder before
 // the file is written and "Table save as : " + file after. The file is replaced as
 // replaceFileContent does it, so a failed or killed save leaves the old file as it was; calls
-// makes the system calls that change the disk. Raises tw::Failure when the disk refuses, or before
-// touching the disk when the trimmed name holds
-// "/", "\" or a NUL byte.
+// makes the system calls that change the disk. Raises tw::Failure when the disk refuses, or
+// before touching the disk when the trimmed name holds "/", "\" or a NUL byte.
 void saveTable(std::string_view executablePath, std::string_view tableName, const FieldList& fields,
                const ShowMessage& show, SystemCalls& calls = systemCalls());
 
