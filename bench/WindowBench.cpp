@@ -15,8 +15,10 @@
 // - The copy of the model's and of the script's area (the largest) when the user clicks its tab;
 //   floor: a bare tab widget, built once, whose tab click gives a LinesView holding the same text
 //   the focus and sets its text on the clipboard, which Qt takes without copying.
-// - The first click into the model's page, which builds the area's document of the whole text;
-//   floor: setPlainText of the same text into a bare QPlainTextEdit.
+// - The first click into the model's page, which places the caret in the lines shown; floor: the
+//   same click on a bare QPlainTextEdit holding the first lines of the same text.
+// - The first key typed there, which builds the area's document of the whole text; floor:
+//   setPlainText of the same text into a bare QPlainTextEdit.
 
 #include "bench/BenchFields.h"
 #include "bench/BenchFiles.h"
@@ -291,45 +293,75 @@ void registerLongCell() {
       });
 }
 
-// The user's first click into the model's page, which puts the rest of the text into the area's
-// document, until the window has painted; each run starts from the command's fresh output,
-// untimed. Floor: setPlainText of the same text into a bare QPlainTextEdit at the window's size,
-// painted likewise, which builds the same document.
-void registerFirstClick() {
+// The user's first click into the model's page, and the first key typed there, each until the
+// window has painted; each run starts from the command's fresh output, untimed. The click only
+// places the caret in the lines shown; floor: the same click on a bare QPlainTextEdit at the
+// window's size holding the first lines of the same text, enough to fill it. The key changes the
+// text, so the whole text goes into the area's document first; floor: setPlainText of the same
+// text into a bare QPlainTextEdit, painted likewise, which builds the same document.
+void registerFirstClickAndKey() {
   const Command& command = kCommands[0];
+  const auto inFreshModel = [&command](benchmark::State& state, int count, bool typed) {
+    Window& w = window();
+    w.holdFields(count);
+    w.typeTableName(kTableName);
+    auto* area = w.child<OutputArea>(command.area);
+    for (auto _ : state) {
+      state.PauseTiming();
+      w.click(command.button);
+      settle();
+      if (typed)
+        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+      state.ResumeTiming();
+      if (typed)
+        QTest::keyClick(area, Qt::Key_X);
+      else
+        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+      settle();
+    }
+    // A model of a thousand fields runs to thousands of lines, far more than the window shows.
+    const bool whole = area->document()->characterCount() >= area->textWithCrLf().size() / 2;
+    if (typed && !whole)
+      die("the key left the model's text out of the document");
+    if (!typed && whole && count >= 1000)
+      die("the click put the whole model into the document");
+  };
+  const auto bareEdit = [](benchmark::State& state, const QString& text, bool typed) {
+    QPlainTextEdit edit;
+    edit.resize(kWindowSize);
+    edit.show();
+    settle();
+    for (auto _ : state) {
+      state.PauseTiming();
+      edit.clear();
+      if (!typed)
+        edit.setPlainText(text);
+      settle();
+      state.ResumeTiming();
+      if (typed)
+        edit.setPlainText(text);
+      else
+        QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+      settle();
+    }
+  };
   for (int count : kWindowFieldCounts) {
     registerFigure(
         "First click in Model", count,
-        [&command, count](benchmark::State& state) {
-          Window& w = window();
-          w.holdFields(count);
-          w.typeTableName(kTableName);
-          auto* area = w.child<OutputArea>(command.area);
-          for (auto _ : state) {
-            state.PauseTiming();
-            w.click(command.button);
-            settle();
-            state.ResumeTiming();
-            QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-            settle();
-          }
-          if (area->document()->characterCount() < area->textWithCrLf().size() / 2)
-            die("the click left the model's text out of the document");
-        },
-        [&command, count](benchmark::State& state) {
-          QPlainTextEdit edit;
-          edit.resize(kWindowSize);
-          edit.show();
-          settle();
+        [inFreshModel, count](benchmark::State& state) { inFreshModel(state, count, false); },
+        [&command, bareEdit, count](benchmark::State& state) {
           const QString text = textOf(command.lines(kTableName, fieldsOf(count)));
-          for (auto _ : state) {
-            state.PauseTiming();
-            edit.clear();
-            settle();
-            state.ResumeTiming();
-            edit.setPlainText(text);
-            settle();
-          }
+          constexpr int kLinesThatFillTheWindow = 40;  // 400 px in lines of 16 px text
+          qsizetype end = 0;
+          for (int line = 0; line < kLinesThatFillTheWindow && end >= 0; ++line)
+            end = text.indexOf(u'\n', end + 1);
+          bareEdit(state, end < 0 ? text : text.left(end + 1), false);
+        });
+    registerFigure(
+        "First key in Model", count,
+        [inFreshModel, count](benchmark::State& state) { inFreshModel(state, count, true); },
+        [&command, bareEdit, count](benchmark::State& state) {
+          bareEdit(state, textOf(command.lines(kTableName, fieldsOf(count))), true);
         });
   }
 }
@@ -399,7 +431,7 @@ int main(int argc, char** argv) {
   tw::bench::registerLoad();
   tw::bench::registerLongCell();
   tw::bench::registerCopy();
-  tw::bench::registerFirstClick();
+  tw::bench::registerFirstClickAndKey();
   const int status = tw::bench::runWithFloorReport(argc, argv, tw::bench::Targets{2, 12});
   tw::bench::theWindow().reset();  // before the application goes, and with it its Data folder
   return status;

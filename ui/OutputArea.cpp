@@ -4,9 +4,9 @@
 
 #include <QFont>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -61,25 +61,44 @@ bool leavesTheTextAlone(const QKeyEvent* event) {
   }
 }
 
-// The events by which the user starts to work in the text: the edit must hold all of it before
-// it handles them. The middle button's release pastes.
-bool worksInTheText(const QEvent* event) {
-  switch (event->type()) {
-    case QEvent::KeyPress:
-      return !leavesTheTextAlone(static_cast<const QKeyEvent*>(event));
-    case QEvent::MouseButtonRelease:
-      return static_cast<const QMouseEvent*>(event)->button() == Qt::MiddleButton;
-    case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-    case QEvent::Drop:
-      return true;
-    default:
-      return false;
+enum class KeyReach {
+  kNothing,    // the text, the caret and the view stay as they are
+  kSelection,  // Select All and Copy, which leave the caret where it is
+  kCaret,      // moves the caret, or the end of the selection, by a page at most
+  kWholeText,  // jumps to the end, or may change the text
+};
+
+// Any key not known to do less is taken to change the text.
+KeyReach keyReach(const QKeyEvent* event) {
+  if (leavesTheTextAlone(event))
+    return KeyReach::kNothing;
+  if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy))
+    return KeyReach::kSelection;
+  static constexpr QKeySequence::StandardKey kCaretMoves[] = {
+      QKeySequence::MoveToNextChar,        QKeySequence::MoveToPreviousChar,
+      QKeySequence::MoveToNextWord,        QKeySequence::MoveToPreviousWord,
+      QKeySequence::MoveToNextLine,        QKeySequence::MoveToPreviousLine,
+      QKeySequence::MoveToNextPage,        QKeySequence::MoveToPreviousPage,
+      QKeySequence::MoveToStartOfLine,     QKeySequence::MoveToEndOfLine,
+      QKeySequence::MoveToStartOfBlock,    QKeySequence::MoveToEndOfBlock,
+      QKeySequence::MoveToStartOfDocument, QKeySequence::SelectNextChar,
+      QKeySequence::SelectPreviousChar,    QKeySequence::SelectNextWord,
+      QKeySequence::SelectPreviousWord,    QKeySequence::SelectNextLine,
+      QKeySequence::SelectPreviousLine,    QKeySequence::SelectNextPage,
+      QKeySequence::SelectPreviousPage,    QKeySequence::SelectStartOfLine,
+      QKeySequence::SelectEndOfLine,       QKeySequence::SelectStartOfBlock,
+      QKeySequence::SelectEndOfBlock,      QKeySequence::SelectStartOfDocument,
+  };
+  for (QKeySequence::StandardKey move : kCaretMoves) {
+    if (event->matches(move))
+      return KeyReach::kCaret;
   }
+  return KeyReach::kWholeText;
+}
+
+bool typesText(const QInputMethodEvent* event) {
+  return !event->commitString().isEmpty() || !event->preeditString().isEmpty() ||
+         event->replacementLength() != 0;
 }
 
 }  // namespace
@@ -100,41 +119,56 @@ OutputArea::OutputArea(const char* name, QWidget* page) : SafePasteEdit(page) {
     if (writing_)
       return;
     holding_ = false;
-    letGoOfWrittenText();
+    // A change the area did not see coming, made while the document holds only the first lines
+    // (a drag that moves a selection out of the area removes it without a word): the rest goes
+    // in once the change is done, as the document may not be changed from this signal.
+    if (hasRestToShow()) {
+      QMetaObject::invokeMethod(this, &OutputArea::holdWholeTextInDocument, Qt::QueuedConnection);
+      return;
+    }
+    written_ = QString();
+  });
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, &OutputArea::keepAheadOfTheView);
+  connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int scrolled) {
+    if (scrolled != 0)
+      keepAheadOfTheView();
   });
 }
 
-// Changed by the user, the document is the text, and the written text goes. Emptied, as a
-// command empties the area before it writes, the area keeps the written text's memory for the
-// next text when the last one filled at least a quarter of it (the memory grows in powers of
-// two): a large text would otherwise be mapped afresh and faulted in page by page at every run
-// of the command, while a text much smaller than the one before gives the memory back at the
-// next run. Emptying raises more than one change; the first decides.
-void OutputArea::letGoOfWrittenText() {
-  if (!document()->isEmpty())
-    written_ = QString();
-  else if (written_.isEmpty())
-    return;
-  else if (4 * written_.size() >= written_.capacity())
+// An area emptied for the next text keeps the memory of the last one when that filled at least
+// a quarter of it (the memory grows in powers of two): a large text would otherwise be mapped
+// afresh and faulted in page by page at every run of the command, while a text much smaller
+// than the one before gives the memory back at the next run.
+void OutputArea::forgetWrittenText() {
+  if (4 * written_.size() >= written_.capacity())
     written_.truncate(0);
   else
     written_ = QString();
+  shownEnd_ = 0;
 }
 
-// An area that was cleared holds what is written next as written; one the user has changed
-// takes the lines into its document.
+void OutputArea::clear() {
+  forgetWrittenText();
+  writing_ = true;
+  SafePasteEdit::clear();
+  writing_ = false;
+  holding_ = true;
+}
+
+// An area the user has changed takes the lines into its document; otherwise they are held as
+// written.
 void OutputArea::appendLines(const Lines& lines) {
   if (!holding_ && document()->isEmpty()) {
     holding_ = true;
-    shownEnd_ = 0;
-    shownLines_ = 0;
+    forgetWrittenText();
   }
   if (!holding_) {
+    holdWholeTextInDocument();
     writeToDocument(toQt(lines.text()));
     return;
   }
   appendToWritten(lines.text());
-  showEnoughLines();
+  keepAheadOfTheView();
 }
 
 // Decoded straight into the written text, exactly as QString::fromUtf8 decodes each command's
@@ -150,10 +184,14 @@ void OutputArea::appendToWritten(std::string_view utf8) {
 }
 
 QString OutputArea::textWithCrLf() const {
-  return holding_ ? written_ : documentTextWithCrLf(document());
+  if (holding_)
+    return written_;
+  return documentTextWithCrLf(document()).append(QStringView(written_).mid(shownEnd_));
 }
 
-// The document reads CR LF as one line end, so the text goes in whole.
+// The document reads CR LF as one line end, so the text goes in whole. A caret or a selection
+// that ends at the end of the document moves on with the text added there, so while the
+// document holds only the first lines, its end stands for the end of the whole text.
 void OutputArea::writeToDocument(const QString& text) {
   giveDocumentTheFont();
   QTextDocument* doc = document();
@@ -166,33 +204,70 @@ void OutputArea::writeToDocument(const QString& text) {
   writing_ = false;
 }
 
-// However a line wraps, it is at least one ascent high; so this many lines fill the area, and
-// the screen too, which it cannot outgrow without a resize that asks for more.
-void OutputArea::showEnoughLines() {
-  if (!holding_ || shownEnd_ == written_.size())
+bool OutputArea::hasRestToShow() const {
+  return shownEnd_ < written_.size();
+}
+
+bool OutputArea::selectionRunsToTheEnd() const {
+  const int end = document()->characterCount() - 1;
+  const QTextCursor caret = textCursor();
+  return hasRestToShow() && (caret.position() == end || caret.anchor() == end);
+}
+
+// However a line wraps, it is at least one ascent high; so a screen's height in ascents is more
+// lines than fill the screen, which the area cannot outgrow without a resize that asks for more.
+// The document holds two such screens beyond the last line shown and beyond the caret and the
+// anchor (unless they stand at the end), so that no single step of the user's, a page at most,
+// reaches its end; it grows by a few screens at a time.
+void OutputArea::keepAheadOfTheView() {
+  if (writing_ || !hasRestToShow())
     return;
   int height = viewport()->height();
   if (const QScreen* shownOn = screen())
     height = std::max(height, shownOn->virtualSize().height());
-  const qsizetype wanted = height / std::max(1, fontMetrics().ascent()) + 2;
+  const int screenLines = height / std::max(1, fontMetrics().ascent()) + 2;
+  const int end = document()->characterCount() - 1;
+  const QTextCursor caret = textCursor();
+  int reached = cursorForPosition(viewport()->rect().bottomLeft()).blockNumber();
+  for (int position : {caret.position(), caret.anchor()}) {
+    if (position != end)
+      reached = std::max(reached, document()->findBlock(position).blockNumber());
+  }
+  const int wanted = reached + 2 * screenLines;
+  if (document()->blockCount() <= wanted)
+    showMore(wanted - document()->blockCount() + 2 * screenLines);
+}
+
+void OutputArea::showMore(qsizetype lines) {
   qsizetype end = shownEnd_;
-  qsizetype lines = shownLines_;
-  for (; lines < wanted && end < written_.size(); ++lines) {
+  for (; lines > 0 && end < written_.size(); --lines) {
     const qsizetype lineEnd = written_.indexOf(u'\n', end);
     end = lineEnd < 0 ? written_.size() : lineEnd + 1;
   }
-  if (end == shownEnd_)
-    return;
   writeToDocument(written_.mid(shownEnd_, end - shownEnd_));
   shownEnd_ = end;
-  shownLines_ = lines;
 }
 
+// Once the user has changed the text, the document is the text and the written text goes.
 void OutputArea::holdWholeTextInDocument() {
-  if (!holding_ || shownEnd_ == written_.size())
+  if (!hasRestToShow())
     return;
   writeToDocument(written_.mid(shownEnd_));
   shownEnd_ = written_.size();
+  if (!holding_)
+    written_ = QString();
+}
+
+void OutputArea::aboutToEdit() {
+  holdWholeTextInDocument();
+}
+
+// Copied or dragged, a selection that runs to the end holds the rest of the text; the area's
+// text stays as it is, only more of it is in the document.
+QMimeData* OutputArea::createMimeDataFromSelection() const {
+  if (selectionRunsToTheEnd())
+    const_cast<OutputArea*>(this)->holdWholeTextInDocument();
+  return SafePasteEdit::createMimeDataFromSelection();
 }
 
 // Setting a font lays out the document in it, which loads the font: until the area is first
@@ -218,24 +293,48 @@ void OutputArea::showEvent(QShowEvent* event) {
   SafePasteEdit::showEvent(event);
 }
 
+// Keys and input methods reach the edit itself; a drop, which may also move text within the
+// area, reaches it through its viewport, as do the mouse, the wheel and the menu, which work in
+// what the view shows.
 bool OutputArea::event(QEvent* event) {
-  if (worksInTheText(event))
-    holdWholeTextInDocument();
+  if (hasRestToShow()) {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        switch (keyReach(static_cast<const QKeyEvent*>(event))) {
+          case KeyReach::kWholeText:
+            holdWholeTextInDocument();
+            break;
+          case KeyReach::kCaret:
+            if (selectionRunsToTheEnd())
+              holdWholeTextInDocument();
+            break;
+          case KeyReach::kNothing:
+          case KeyReach::kSelection:
+            break;
+        }
+        break;
+      case QEvent::InputMethod:
+        if (typesText(static_cast<const QInputMethodEvent*>(event)))
+          holdWholeTextInDocument();
+        break;
+      default:
+        break;
+    }
+  }
   return SafePasteEdit::event(event);
 }
 
-// Mouse, wheel, menu and drag events reach the edit through its viewport.
 bool OutputArea::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::Paint)
     giveDocumentTheFont();
-  if (worksInTheText(event))
+  if (event->type() == QEvent::Drop)
     holdWholeTextInDocument();
   return SafePasteEdit::viewportEvent(event);
 }
 
 void OutputArea::resizeEvent(QResizeEvent* event) {
   SafePasteEdit::resizeEvent(event);
-  showEnoughLines();
+  keepAheadOfTheView();
 }
 
 }  // namespace tw

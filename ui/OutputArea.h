@@ -15,11 +15,13 @@ namespace tw {
 // plain text only, whatever the clipboard holds, and passes Tab on to the next control.
 //
 // A command's text can run to millions of lines, and a text document costs far more to build
-// than the text itself. Until the user first works in the area, its document holds only the
-// first lines of the text, enough to fill the screen; the area shows them at the top exactly as
-// it would show the whole text, and keeps the whole text as the command wrote it. The first key,
-// click, wheel turn, menu, drag or input method event puts the rest into the document before the
-// area handles it, so everything the user does works on the whole text.
+// than the text itself. The area keeps the whole text as the command wrote it, and its document
+// holds only the first lines of it: enough to fill the screen, and as the user scrolls, moves
+// the caret or selects, always a few screens more than the view and the caret have reached, so
+// that the area shows, moves and selects exactly as it would with the whole text. Whatever needs
+// the whole text puts the rest into the document first: a change to the text, a jump to its end,
+// a key that moves the caret on from the end of a selection that runs to the end (as after
+// Select All), and copying or dragging such a selection.
 class OutputArea : public SafePasteEdit {
   Q_OBJECT
 
@@ -31,10 +33,15 @@ class OutputArea : public SafePasteEdit {
   // program writes cannot be undone; only the user's own edits can.
   void appendLines(const Lines& lines);
 
+  // Empties the area for the program's next text.
+  void clear();
+
   // The area's whole text with every line end written as CR LF, as the clipboard receives it.
   QString textWithCrLf() const;
 
  protected:
+  void aboutToEdit() override;
+  QMimeData* createMimeDataFromSelection() const override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
@@ -45,17 +52,20 @@ class OutputArea : public SafePasteEdit {
   void giveDocumentTheFont();
   void writeToDocument(const QString& text);
   void appendToWritten(std::string_view utf8);
-  void showEnoughLines();
+  bool hasRestToShow() const;
+  bool selectionRunsToTheEnd() const;
+  void keepAheadOfTheView();
+  void showMore(qsizetype lines);
   void holdWholeTextInDocument();
-  void letGoOfWrittenText();
+  void forgetWrittenText();
 
-  // The text as the program wrote it, CR LF line ends and all, while the user has not changed
-  // it; the document then holds its first `shownEnd_` characters. Anyone else's change to the
-  // document makes the document the whole text again.
+  // The text as the program wrote it, CR LF line ends and all; the document holds its first
+  // `shownEnd_` characters. While the user has not changed the text (`holding_`), it is the
+  // area's text; once the user has, the area's text is the document's, followed by whatever
+  // of the written text it does not hold yet, which goes into it at once.
   bool holding_ = true;
   QString written_;
   qsizetype shownEnd_ = 0;
-  qsizetype shownLines_ = 0;
   bool writing_ = false;
   bool documentHasFont_ = false;
 };

@@ -19,6 +19,7 @@ void SafePasteEdit::pasteFrom(QClipboard::Mode mode) {
   const QString text = pastableText(mode);
   if (text.isEmpty())
     return;
+  aboutToEdit();
   insertPlainText(text);
   ensureCursorVisible();
 }
@@ -50,14 +51,26 @@ void SafePasteEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // The standard menu, shown as the edit shows it, whose Paste is offered only for text there is
-// and runs pasteFrom.
+// and runs pasteFrom, and whose Cut and Delete do what the text control's do, after aboutToEdit.
 void SafePasteEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu(event->pos());
-  if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-    paste->disconnect();
+  const auto runInstead = [this, menu](const char* name, auto&& run) {
+    if (auto* action = menu->findChild<QAction*>(QLatin1String(name))) {
+      action->disconnect();
+      connect(action, &QAction::triggered, this, run);
+    }
+  };
+  runInstead("edit-paste", [this] { pasteFrom(QClipboard::Clipboard); });
+  runInstead("edit-cut", [this] {
+    aboutToEdit();
+    cut();
+  });
+  runInstead("edit-delete", [this] {
+    aboutToEdit();
+    textCursor().removeSelectedText();
+  });
+  if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste")))
     paste->setEnabled(!isReadOnly() && !pastableText(QClipboard::Clipboard).isEmpty());
-    connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
-  }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }
@@ -69,6 +82,7 @@ bool SafePasteEdit::canInsertFromMimeData(const QMimeData* source) const {
 void SafePasteEdit::insertFromMimeData(const QMimeData* source) {
   if (source == nullptr || !source->hasText())
     return;
+  aboutToEdit();
   insertPlainText(source->text());
   ensureCursorVisible();
 }

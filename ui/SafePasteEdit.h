@@ -9,7 +9,8 @@ namespace tw {
 // context menu's Paste) takes plain text from pastableText and inserts it itself, and whose drops
 // insert only the dropped plain text. Qt's own paste hands the clipboard's data to the text
 // control, which crashes on data without a single format, as the X clipboard gives once the
-// program that owned it has closed.
+// program that owned it has closed. The context menu's Cut and Delete run through the edit as
+// well, so that every change the edit itself makes to the text is announced by aboutToEdit first.
 class SafePasteEdit : public QPlainTextEdit {
   Q_OBJECT
 
@@ -20,6 +21,9 @@ class SafePasteEdit : public QPlainTextEdit {
   void pasteFrom(QClipboard::Mode mode);
 
  protected:
+  // Called before a paste, a drop, or the menu's Cut or Delete changes the text.
+  virtual void aboutToEdit() {}
+
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

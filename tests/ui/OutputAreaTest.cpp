@@ -1,6 +1,6 @@
-// An output area holding a long text shows, copies and edits it as an area whose document holds
-// all of it: the area keeps the written text and puts the rest of it into its document only
-// when the user first works in it.
+// An output area holding a long text shows, moves, selects, copies and edits it as an area whose
+// document holds all of it: the area keeps the written text, its document holds the first lines
+// and more as the user moves on, and the rest of the text goes in where something needs it.
 #include "ui/OutputArea.h"
 #include "ui/Text.h"
 
@@ -55,6 +55,49 @@ struct WrittenAndWhole {
   ShownArea whole;
 };
 
+// Each step of the user's is drawn before the next, as on a screen: the area lays out the lines
+// it draws, and where the view moves next depends on it.
+void turnTheWheel(OutputArea* area, int turns) {
+  for (int turn = 0; turn < turns; ++turn) {
+    QWheelEvent wheel(QPointF(5, 5), area->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area->viewport(), &wheel);
+    QApplication::processEvents();
+  }
+}
+
+void pressTimes(OutputArea* area, Qt::Key key, int times, Qt::KeyboardModifiers modifiers = {}) {
+  for (int time = 0; time < times; ++time) {
+    QTest::keyClick(area, key, modifiers);
+    QApplication::processEvents();
+  }
+}
+
+// Where the caret and the anchor are; -1 for the end of the text.
+QPair<int, int> caretAndAnchor(const OutputArea* area) {
+  const int end = area->document()->characterCount() - 1;
+  const QTextCursor caret = area->textCursor();
+  const auto place = [end](int position) { return position == end ? -1 : position; };
+  return {place(caret.position()), place(caret.anchor())};
+}
+
+// Opens the area's context menu as the menu key does and chooses the item.
+void chooseFromTheMenu(OutputArea* area, const char* item) {
+  QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              area->viewport()->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(area->viewport(), &menuEvent);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu != nullptr);
+  QAction* chosen = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() == QLatin1String(item))
+      chosen = action;
+  }
+  QVERIFY(chosen != nullptr && chosen->isEnabled());
+  chosen->trigger();
+  menu->close();
+}
+
 void typeAtTheEnd(OutputArea* area) {
   QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
   QTest::keyClicks(area, "x");
@@ -69,6 +112,8 @@ class OutputAreaTest : public QObject {
   void showsWhatTheWholeTextShows_data();
   void showsWhatTheWholeTextShows();
   void copiesTheWrittenTextAsWritten();
+  void movesAndSelectsAsInTheWholeText_data();
+  void movesAndSelectsAsInTheWholeText();
   void workInTheAreaActsOnTheWholeText_data();
   void workInTheAreaActsOnTheWholeText();
   void pastesInsertTheClipboardsTextOnly_data();
@@ -141,6 +186,74 @@ void OutputAreaTest::copiesTheWrittenTextAsWritten() {
   QCOMPARE(shown.area->textWithCrLf(), once + once);
 }
 
+void OutputAreaTest::movesAndSelectsAsInTheWholeText_data() {
+  QTest::addColumn<std::function<void(OutputArea*)>>("work");
+  QTest::addColumn<bool>("needsTheWholeText");
+  const auto copy = [](OutputArea* area) { QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier); };
+  QTest::newRow("clicked, then paged down") << std::function([](OutputArea* area) {
+    QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+    pressTimes(area, Qt::Key_PageDown, 40);
+  }) << false;
+  QTest::newRow("clicked, then the caret moved down line by line")
+      << std::function([](OutputArea* area) {
+           QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+           pressTimes(area, Qt::Key_Down, 400);
+         })
+      << false;
+  QTest::newRow("scrolled by the wheel, then clicked") << std::function([](OutputArea* area) {
+    turnTheWheel(area, 300);
+    QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(40, 200));
+  }) << false;
+  QTest::newRow("clicked, selected pages down and back, copied")
+      << std::function([copy](OutputArea* area) {
+           QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(60, 300));
+           pressTimes(area, Qt::Key_PageDown, 30, Qt::ShiftModifier);
+           pressTimes(area, Qt::Key_Up, 5, Qt::ShiftModifier);
+           copy(area);
+         })
+      << false;
+  QTest::newRow("all selected, scrolled, copied") << std::function([copy](OutputArea* area) {
+    QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+    turnTheWheel(area, 100);
+    copy(area);
+  }) << true;
+  QTest::newRow("all selected, then the caret moved up") << std::function([](OutputArea* area) {
+    area->selectAll();
+    QTest::keyClick(area, Qt::Key_Up, Qt::ShiftModifier);
+  }) << true;
+  QTest::newRow("caret left at the end by the program, moved down")
+      << std::function([](OutputArea* area) { QTest::keyClick(area, Qt::Key_Down); }) << true;
+  QTest::newRow("to the end, then a line up") << std::function([](OutputArea* area) {
+    QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_Up);
+  }) << true;
+}
+
+// Pixel for pixel, caret, selection and the clipboard included, and without the whole text in
+// the document where the user's steps do not need it.
+void OutputAreaTest::movesAndSelectsAsInTheWholeText() {
+  QFETCH(std::function<void(OutputArea*)>, work);
+  QFETCH(bool, needsTheWholeText);
+  WrittenAndWhole areas(QSize(511, 372));
+  QVERIFY(areas.written.ready && areas.whole.ready);
+  QApplication::processEvents();
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  work(areas.whole.area);
+  const QString copiedFromWhole = QApplication::clipboard()->text();
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  work(areas.written.area);
+  QCOMPARE(QApplication::clipboard()->text(), copiedFromWhole);
+  // Whether the caret is drawn depends on the focus and on its blinking, not on the text.
+  areas.whole.area->setCursorWidth(0);
+  areas.written.area->setCursorWidth(0);
+  QCOMPARE(caretAndAnchor(areas.written.area), caretAndAnchor(areas.whole.area));
+  QVERIFY(areas.written.area->grab().toImage() == areas.whole.area->grab().toImage());
+  QCOMPARE(areas.written.area->document()->characterCount() ==
+               areas.whole.area->document()->characterCount(),
+           needsTheWholeText);
+  QCOMPARE(areas.written.area->textWithCrLf(), kLongText);
+}
+
 void OutputAreaTest::workInTheAreaActsOnTheWholeText_data() {
   QTest::addColumn<std::function<void(OutputArea*)>>("work");
   QTest::addColumn<QString>("text");
@@ -161,6 +274,32 @@ void OutputAreaTest::workInTheAreaActsOnTheWholeText_data() {
     QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(area, Qt::Key_Delete);
   }) << QString();
+  QTest::newRow("all selected, as the page switch leaves it, then typed")
+      << std::function([](OutputArea* area) {
+           area->selectAll();
+           QTest::keyClicks(area, "q");
+         })
+      << "q";
+  QTest::newRow("all selected, cut by the menu") << std::function([](OutputArea* area) {
+    area->selectAll();
+    chooseFromTheMenu(area, "edit-cut");
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString(kLongText).replace("\r\n", "\n").replace(u'\u00A0', ' '));
+  }) << QString();
+  QTest::newRow("the first line selected, deleted by the menu")
+      << std::function([](OutputArea* area) {
+           QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+           pressTimes(area, Qt::Key_Down, 2, Qt::ShiftModifier);  // the line wraps once
+           chooseFromTheMenu(area, "edit-delete");
+         })
+      << kLongText.mid(kLongText.indexOf('\n') + 1);
+  QTest::newRow("changed by a way the area does not foresee")
+      << std::function([](OutputArea* area) {
+           QTextCursor(area->document()).insertText(QStringLiteral("w"));
+           QCOMPARE(area->textWithCrLf(), "w" + kLongText);
+           QApplication::processEvents();
+         })
+      << "w" + kLongText;
   QTest::newRow("scrolled to the end by the wheel, then typed")
       << std::function([](OutputArea* area) {
            for (int turn = 0; turn < 2000; ++turn) {
@@ -195,21 +334,8 @@ void OutputAreaTest::pastesInsertTheClipboardsTextOnly_data() {
       [](OutputArea* area) { QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier); });
   QTest::newRow("Shift+Insert") << std::function(
       [](OutputArea* area) { QTest::keyClick(area, Qt::Key_Insert, Qt::ShiftModifier); });
-  QTest::newRow("the menu's Paste") << std::function([](OutputArea* area) {
-    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                area->viewport()->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(area->viewport(), &menuEvent);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu != nullptr);
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions()) {
-      if (action->objectName() == QLatin1String("edit-paste"))
-        paste = action;
-    }
-    QVERIFY(paste != nullptr && paste->isEnabled());
-    paste->trigger();
-    menu->close();
-  });
+  QTest::newRow("the menu's Paste")
+      << std::function([](OutputArea* area) { chooseFromTheMenu(area, "edit-paste"); });
   QTest::newRow("a drop") << std::function([](OutputArea* area) {
     auto data = std::make_unique<QMimeData>();
     data->setHtml(QStringLiteral("<b>bold</b>"));
