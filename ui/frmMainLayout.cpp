@@ -8,6 +8,7 @@
 #include "ui/Dialogs.h"
 #include "ui/DroppedInput.h"
 #include "ui/FieldGrid.h"
+#include "ui/GroupFrameStyle.h"
 #include "ui/ImportCommands.h"
 #include "ui/OutputArea.h"
 #include "ui/TypeCompletion.h"
@@ -62,19 +63,14 @@ QPushButton* makeButton(const char* name, const char* caption, QWidget* parent) 
 }
 
 // A group's caption stands on its frame's top line, a little in from the left, and the frame
-// leaves the group's client area to the controls placed in it. Under a style sheet the controls
-// would take the application's font instead of the window's, so the sheet names it again. The
-// group is made in its place: moved there later, it would lay out its caption in the
-// application's font first and then again in the window's.
+// leaves the group's client area to the controls placed in it. Each group has a style of its
+// own, which its controls do not take: they stay in the application's style and the window's
+// font.
 QGroupBox* makeGroup(const char* name, const char* caption, QWidget* parent) {
   auto* group = named(new QGroupBox(QString::fromLatin1(caption), parent), name);
-  const QFont& font = parent->font();
-  group->setStyleSheet(
-      QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-                     "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 1px; }"
-                     "* { font: %1px \"%2\"; }")
-          .arg(font.pixelSize())
-          .arg(font.family()));
+  auto* frameStyle = new GroupFrameStyle;
+  frameStyle->setParent(group);
+  group->setStyle(frameStyle);
   return group;
 }
 

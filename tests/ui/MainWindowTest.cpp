@@ -161,7 +161,7 @@ void MainWindowTest::showsTextsItemsAndFonts() {
   QCOMPARE(QFontInfo(window.form->font()).pixelSize(), 11);
   for (const char* area : kOutputAreas)
     QCOMPARE(QFontInfo(window.find<QWidget>(area)->font()).pixelSize(), 16);
-  // The groups' style sheets must not put the application's font in place of the window's.
+  // The groups' own style must not put the application's font in place of the window's.
   for (const char* name : {"GroupBox1", "GroupBox3"}) {
     auto* group = window.find<QWidget>(name);
     QCOMPARE(group->fontInfo().pixelSize(), 11);
