@@ -1,6 +1,7 @@
 #include "ui/TypeCompletion.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -17,12 +18,23 @@ bool typesCharacter(const QKeyEvent& key) {
   return !text.isEmpty() && text.front().isPrint();
 }
 
+// An editable box that is given a line edit without a completer builds one over its items, as
+// setEditable(true) does, along with the list its items pop up in. The box here looks and pops
+// up as one that setEditable made, but its line edit comes with a completer of no model, so that
+// the window does not build those before its first frame; the list is built when it first pops
+// up. Without any completer the box also matches its items case-sensitively when editing ends,
+// so it leaves "text" alone instead of turning it into "TEXT".
+QLineEdit* makeEditable(QComboBox* box) {
+  auto* edit = new QLineEdit;
+  edit->setCompleter(new QCompleter(edit));
+  box->setLineEdit(edit);
+  box->setCompleter(nullptr);
+  return edit;
+}
+
 }  // namespace
 
-TypeCompletion::TypeCompletion(QComboBox* box) : QObject(box), box_(box), edit_(box->lineEdit()) {
-  // Without a completer the box also matches its items case-sensitively when editing ends, so
-  // it leaves "text" alone instead of turning it into "TEXT".
-  box->setCompleter(nullptr);
+TypeCompletion::TypeCompletion(QComboBox* box) : QObject(box), box_(box), edit_(makeEditable(box)) {
   // The box keeps the focus and hands its keys to its line edit.
   box->installEventFilter(this);
   edit_->installEventFilter(this);

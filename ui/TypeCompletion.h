@@ -15,6 +15,7 @@ namespace tw {
 // box loses the focus.
 class TypeCompletion : public QObject {
  public:
+  // Makes the box, which is not editable yet, editable.
   explicit TypeCompletion(QComboBox* box);
 
  protected:

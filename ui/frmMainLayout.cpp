@@ -218,14 +218,13 @@ void TForm1::buildTablePage() {
 
   cboType = named(new QComboBox(GroupBox3), "cboType");
   cboType->setGeometry(8, 35, 147, 21);
-  cboType->setEditable(true);
+  new TypeCompletion(cboType);
   cboType->setInsertPolicy(QComboBox::NoInsert);
   cboType->addItems({"INTEGER PRIMARY KEY", "INTEGER PRIMARY KEY AUTOINCREMENT", "INTEGER", "REAL",
                      "BLOB", "TEXT", "NULL"});
   cboType->setMaxVisibleItems(cboType->count());
   cboType->setCurrentIndex(-1);
   cboType->setEditText(QStringLiteral("TEXT"));
-  new TypeCompletion(cboType);
 
   txtName = named(new QLineEdit(GroupBox3), "txtName");
   txtName->setGeometry(159, 35, 120, 21);

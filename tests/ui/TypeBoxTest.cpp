@@ -2,6 +2,7 @@
 // selected, while the typed characters stay as typed.
 #include "WindowTesting.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
@@ -16,6 +17,7 @@ class TypeBoxTest : public QObject {
   void completesFromTheFirstItem();
   void keepsTheTypedTextWhenEditingEnds_data();
   void keepsTheTypedTextWhenEditingEnds();
+  void looksAndPopsUpAsAnEditableBox();
 };
 
 void TypeBoxTest::completesFromTheFirstItem_data() {
@@ -60,6 +62,37 @@ void TypeBoxTest::completesFromTheFirstItem() {
     QTest::keyClick(box, Qt::Key(key));
   QCOMPARE(edit->text(), text);
   QCOMPARE(edit->selectedText(), selected);
+}
+
+// The window's type box beside a box made editable by Qt and given the same place, items and
+// text, in the same window.
+void TypeBoxTest::looksAndPopsUpAsAnEditableBox() {
+  WindowUnderTest window;
+  QVERIFY(window.ready);
+  auto* box = window.find<QComboBox>("cboType");
+  auto* editable = new QComboBox(box->parentWidget());
+  editable->setGeometry(box->geometry());
+  editable->setEditable(true);
+  for (int item = 0; item < box->count(); ++item) editable->addItem(box->itemText(item));
+  editable->setMaxVisibleItems(box->maxVisibleItems());
+  editable->setCurrentIndex(-1);
+  editable->setEditText(box->currentText());
+  editable->show();
+  QCOMPARE(box->lineEdit()->geometry(), editable->lineEdit()->geometry());
+  QCOMPARE(box->sizeHint(), editable->sizeHint());
+  QVERIFY(box->grab().toImage() == editable->grab().toImage());
+  const auto poppedUp = [](QComboBox* shown) {
+    shown->showPopup();
+    QWidget* list = shown->view()->window();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }))
+      return QImage();
+    QImage image = list->grab().toImage();
+    shown->hidePopup();
+    return image;
+  };
+  const QImage list = poppedUp(box);
+  QVERIFY(!list.isNull());
+  QVERIFY(list == poppedUp(editable));
 }
 
 void TypeBoxTest::keepsTheTypedTextWhenEditingEnds_data() {
