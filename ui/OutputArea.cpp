@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -214,18 +213,14 @@ bool OutputArea::selectionRunsToTheEnd() const {
   return hasRestToShow() && (caret.position() == end || caret.anchor() == end);
 }
 
-// However a line wraps, it is at least one ascent high; so a screen's height in ascents is more
-// lines than fill the screen, which the area cannot outgrow without a resize that asks for more.
-// The document holds two such screens beyond the last line shown and beyond the caret and the
-// anchor (unless they stand at the end), so that no single step of the user's, a page at most,
-// reaches its end; it grows by a few screens at a time.
+// However a line wraps, it is at least one ascent high; so the view's height in ascents is more
+// lines than fill the view. The document holds that many lines beyond the last line shown and
+// beyond the caret and the anchor (unless they stand at the end), so that no single step of the
+// user's, a page at most, reaches its end; short of that, it grows to twice as many.
 void OutputArea::keepAheadOfTheView() {
   if (writing_ || !hasRestToShow())
     return;
-  int height = viewport()->height();
-  if (const QScreen* shownOn = screen())
-    height = std::max(height, shownOn->virtualSize().height());
-  const int screenLines = height / std::max(1, fontMetrics().ascent()) + 2;
+  const int viewLines = viewport()->height() / std::max(1, fontMetrics().ascent()) + 2;
   const int end = document()->characterCount() - 1;
   const QTextCursor caret = textCursor();
   int reached = cursorForPosition(viewport()->rect().bottomLeft()).blockNumber();
@@ -233,9 +228,8 @@ void OutputArea::keepAheadOfTheView() {
     if (position != end)
       reached = std::max(reached, document()->findBlock(position).blockNumber());
   }
-  const int wanted = reached + 2 * screenLines;
-  if (document()->blockCount() <= wanted)
-    showMore(wanted - document()->blockCount() + 2 * screenLines);
+  if (document()->blockCount() <= reached + viewLines)
+    showMore(reached + 2 * viewLines - document()->blockCount());
 }
 
 void OutputArea::showMore(qsizetype lines) {

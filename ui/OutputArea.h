@@ -16,8 +16,8 @@ namespace tw {
 //
 // A command's text can run to millions of lines, and a text document costs far more to build
 // than the text itself. The area keeps the whole text as the command wrote it, and its document
-// holds only the first lines of it: enough to fill the screen, and as the user scrolls, moves
-// the caret or selects, always a few screens more than the view and the caret have reached, so
+// holds only the first lines of it: enough to fill the view twice, and as the user scrolls,
+// moves the caret or selects, always a view's worth beyond what the view and the caret reach, so
 // that the area shows, moves and selects exactly as it would with the whole text. Whatever needs
 // the whole text puts the rest into the document first: a change to the text, a jump to its end,
 // a key that moves the caret on from the end of a selection that runs to the end (as after

@@ -57,10 +57,10 @@ struct WrittenAndWhole {
 
 // Each step of the user's is drawn before the next, as on a screen: the area lays out the lines
 // it draws, and where the view moves next depends on it.
-void turnTheWheel(OutputArea* area, int turns) {
+void turnTheWheel(OutputArea* area, int turns, Qt::KeyboardModifiers modifiers = {}) {
   for (int turn = 0; turn < turns; ++turn) {
     QWheelEvent wheel(QPointF(5, 5), area->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
-                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
     QApplication::sendEvent(area->viewport(), &wheel);
     QApplication::processEvents();
   }
@@ -204,6 +204,12 @@ void OutputAreaTest::movesAndSelectsAsInTheWholeText_data() {
     turnTheWheel(area, 300);
     QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(40, 200));
   }) << false;
+  QTest::newRow("clicked, scrolled a page a turn by Ctrl and the wheel")
+      << std::function([](OutputArea* area) {
+           QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(30, 30));
+           turnTheWheel(area, 14, Qt::ControlModifier);
+         })
+      << false;
   QTest::newRow("clicked, selected pages down and back, copied")
       << std::function([copy](OutputArea* area) {
            QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(60, 300));
