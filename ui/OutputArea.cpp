@@ -118,6 +118,10 @@ OutputArea::OutputArea(const char* name, QWidget* page) : SafePasteEdit(page) {
     if (writing_)
       return;
     holding_ = false;
+    if (document()->isEmpty()) {
+      forgetWrittenText();
+      return;
+    }
     // A change the area did not see coming, made while the document holds only the first lines
     // (a drag that moves a selection out of the area removes it without a word): the rest goes
     // in once the change is done, as the document may not be changed from this signal.
@@ -134,33 +138,26 @@ OutputArea::OutputArea(const char* name, QWidget* page) : SafePasteEdit(page) {
   });
 }
 
-// An area emptied for the next text keeps the memory of the last one when that filled at least
-// a quarter of it (the memory grows in powers of two): a large text would otherwise be mapped
-// afresh and faulted in page by page at every run of the command, while a text much smaller
-// than the one before gives the memory back at the next run.
+// Emptied, as a command empties the area before it writes, the area keeps the written text's
+// memory for the next text when the last one filled at least a quarter of it (the memory grows
+// in powers of two): a large text would otherwise be mapped afresh and faulted in page by page
+// at every run of the command, while a text much smaller than the one before gives the memory
+// back at the next run. Emptying raises more than one change; the first decides.
 void OutputArea::forgetWrittenText() {
+  shownEnd_ = 0;
+  if (written_.isEmpty())
+    return;
   if (4 * written_.size() >= written_.capacity())
     written_.truncate(0);
   else
     written_ = QString();
-  shownEnd_ = 0;
-}
-
-void OutputArea::clear() {
-  forgetWrittenText();
-  writing_ = true;
-  SafePasteEdit::clear();
-  writing_ = false;
-  holding_ = true;
 }
 
 // An area the user has changed takes the lines into its document; otherwise they are held as
 // written.
 void OutputArea::appendLines(const Lines& lines) {
-  if (!holding_ && document()->isEmpty()) {
+  if (!holding_ && document()->isEmpty())
     holding_ = true;
-    forgetWrittenText();
-  }
   if (!holding_) {
     holdWholeTextInDocument();
     writeToDocument(toQt(lines.text()));

@@ -33,9 +33,6 @@ class OutputArea : public SafePasteEdit {
   // program writes cannot be undone; only the user's own edits can.
   void appendLines(const Lines& lines);
 
-  // Empties the area for the program's next text.
-  void clear();
-
   // The area's whole text with every line end written as CR LF, as the clipboard receives it.
   QString textWithCrLf() const;
 
