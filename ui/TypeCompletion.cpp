@@ -18,12 +18,12 @@ bool typesCharacter(const QKeyEvent& key) {
   return !text.isEmpty() && text.front().isPrint();
 }
 
-// An editable box that is given a line edit without a completer builds one over its items, as
-// setEditable(true) does, along with the list its items pop up in. The box here looks and pops
-// up as one that setEditable made, but its line edit comes with a completer of no model, so that
-// the window does not build those before its first frame; the list is built when it first pops
-// up. Without any completer the box also matches its items case-sensitively when editing ends,
-// so it leaves "text" alone instead of turning it into "TEXT".
+// setEditable(true) builds the list the items pop up in, and a completer over the items for its
+// line edit, which has none. This box is given a line edit that comes with a completer of no
+// model instead, so that neither is built before the window's first frame: the list is built when
+// it first pops up, and the box looks and pops up as one that setEditable made. Without any
+// completer the box also matches its items case-sensitively when editing ends, so it leaves
+// "text" alone instead of turning it into "TEXT".
 QLineEdit* makeEditable(QComboBox* box) {
   auto* edit = new QLineEdit;
   edit->setCompleter(new QCompleter(edit));

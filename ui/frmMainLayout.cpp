@@ -65,7 +65,8 @@ QPushButton* makeButton(const char* name, const char* caption, QWidget* parent) 
 // A group's caption stands on its frame's top line, a little in from the left, and the frame
 // leaves the group's client area to the controls placed in it. Each group has a style of its
 // own, which its controls do not take: they stay in the application's style and the window's
-// font.
+// font. The group is made in its place, so that it lays out its caption in the window's font
+// from the start.
 QGroupBox* makeGroup(const char* name, const char* caption, QWidget* parent) {
   auto* group = named(new QGroupBox(QString::fromLatin1(caption), parent), name);
   auto* frameStyle = new GroupFrameStyle;
