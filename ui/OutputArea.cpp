@@ -129,7 +129,7 @@ OutputArea::OutputArea(const char* name, QWidget* page) : SafePasteEdit(page) {
       QMetaObject::invokeMethod(this, &OutputArea::holdWholeTextInDocument, Qt::QueuedConnection);
       return;
     }
-    written_ = QString();
+    letGoOfWrittenText();
   });
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &OutputArea::keepAheadOfTheView);
   connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int scrolled) {
@@ -151,6 +151,12 @@ void OutputArea::forgetWrittenText() {
     written_.truncate(0);
   else
     written_ = QString();
+}
+
+// Once the user has changed the text and the document holds all of it, the document is the text.
+void OutputArea::letGoOfWrittenText() {
+  written_ = QString();
+  shownEnd_ = 0;
 }
 
 // An area the user has changed takes the lines into its document; otherwise they are held as
@@ -239,14 +245,13 @@ void OutputArea::showMore(qsizetype lines) {
   shownEnd_ = end;
 }
 
-// Once the user has changed the text, the document is the text and the written text goes.
 void OutputArea::holdWholeTextInDocument() {
   if (!hasRestToShow())
     return;
   writeToDocument(written_.mid(shownEnd_));
   shownEnd_ = written_.size();
   if (!holding_)
-    written_ = QString();
+    letGoOfWrittenText();
 }
 
 void OutputArea::aboutToEdit() {

@@ -55,6 +55,7 @@ class OutputArea : public SafePasteEdit {
   void showMore(qsizetype lines);
   void holdWholeTextInDocument();
   void forgetWrittenText();
+  void letGoOfWrittenText();
 
   // The text as the program wrote it, CR LF line ends and all; the document holds its first
   // `shownEnd_` characters. While the user has not changed the text (`holding_`), it is the

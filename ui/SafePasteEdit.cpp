@@ -55,12 +55,15 @@ void SafePasteEdit::mouseReleaseEvent(QMouseEvent* event) {
 void SafePasteEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu(event->pos());
   const auto runInstead = [this, menu](const char* name, auto&& run) {
-    if (auto* action = menu->findChild<QAction*>(QLatin1String(name))) {
+    auto* action = menu->findChild<QAction*>(QLatin1String(name));
+    if (action != nullptr) {
       action->disconnect();
       connect(action, &QAction::triggered, this, run);
     }
+    return action;
   };
-  runInstead("edit-paste", [this] { pasteFrom(QClipboard::Clipboard); });
+  if (QAction* paste = runInstead("edit-paste", [this] { pasteFrom(QClipboard::Clipboard); }))
+    paste->setEnabled(!isReadOnly() && !pastableText(QClipboard::Clipboard).isEmpty());
   runInstead("edit-cut", [this] {
     aboutToEdit();
     cut();
@@ -69,8 +72,6 @@ void SafePasteEdit::contextMenuEvent(QContextMenuEvent* event) {
     aboutToEdit();
     textCursor().removeSelectedText();
   });
-  if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste")))
-    paste->setEnabled(!isReadOnly() && !pastableText(QClipboard::Clipboard).isEmpty());
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }

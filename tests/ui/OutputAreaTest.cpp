@@ -308,11 +308,7 @@ void OutputAreaTest::workInTheAreaActsOnTheWholeText_data() {
       << "w" + kLongText;
   QTest::newRow("scrolled to the end by the wheel, then typed")
       << std::function([](OutputArea* area) {
-           for (int turn = 0; turn < 2000; ++turn) {
-             QWheelEvent wheel(QPointF(5, 5), area->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
-                               Qt::NoButton, {}, Qt::NoScrollPhase, false);
-             QApplication::sendEvent(area->viewport(), &wheel);
-           }
+           turnTheWheel(area, 2000);
            QTest::mouseClick(area->viewport(), Qt::LeftButton, {},
                              QPoint(5, area->viewport()->height() - 5));
            QTest::keyClick(area, Qt::Key_End);
