@@ -1,8 +1,10 @@
 #include "ui/OutputArea.h"
 
+#include "ui/SelectionToTheEndData.h"
 #include "ui/Text.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -258,12 +260,18 @@ void OutputArea::aboutToEdit() {
   holdWholeTextInDocument();
 }
 
-// Copied or dragged, a selection that runs to the end holds the rest of the text; the area's
-// text stays as it is, only more of it is in the document.
+// Copied, a selection that runs to the end hands over the rest of the text as it is, to be made
+// into the clipboard's formats when they are asked for. Dragged (a mouse button is down), it holds
+// the rest in the document first: a drag that moves the selection out of the area removes what
+// the document holds of it.
 QMimeData* OutputArea::createMimeDataFromSelection() const {
-  if (selectionRunsToTheEnd())
+  if (!selectionRunsToTheEnd())
+    return SafePasteEdit::createMimeDataFromSelection();
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) {
     const_cast<OutputArea*>(this)->holdWholeTextInDocument();
-  return SafePasteEdit::createMimeDataFromSelection();
+    return SafePasteEdit::createMimeDataFromSelection();
+  }
+  return new SelectionToTheEndData(textCursor().selectedText(), written_, shownEnd_);
 }
 
 // Setting a font lays out the document in it, which loads the font: until the area is first

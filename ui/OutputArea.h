@@ -21,7 +21,8 @@ namespace tw {
 // that the area shows, moves and selects exactly as it would with the whole text. Whatever needs
 // the whole text puts the rest into the document first: a change to the text, a jump to its end,
 // a key that moves the caret on from the end of a selection that runs to the end (as after
-// Select All), and copying or dragging such a selection.
+// Select All), and dragging such a selection. Copied, such a selection takes the rest of the
+// text along as written.
 class OutputArea : public SafePasteEdit {
   Q_OBJECT
 

@@ -98,6 +98,28 @@ void chooseFromTheMenu(OutputArea* area, const char* item) {
   menu->close();
 }
 
+// An OpenDocument text is a zip file, whose every entry carries the time it was written: in its
+// local header (at 10, 4 bytes) and in the central directory (at 12).
+QByteArray withoutZipTimes(QByteArray zip) {
+  for (const auto& [signature, at] : {std::pair("PK\x03\x04", 10), std::pair("PK\x01\x02", 12)}) {
+    for (qsizetype entry = zip.indexOf(signature); entry >= 0;
+         entry = zip.indexOf(signature, entry + 1))
+      zip.replace(entry + at, 4, QByteArray(4, '\0'));
+  }
+  return zip;
+}
+
+// Every format the clipboard holds, as a paste or another program reads it.
+QMap<QString, QByteArray> clipboardContents() {
+  QMap<QString, QByteArray> contents;
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  for (const QString& format : data->formats()) contents.insert(format, data->data(format));
+  const QString odf = QStringLiteral("application/vnd.oasis.opendocument.text");
+  if (contents.contains(odf))
+    contents[odf] = withoutZipTimes(contents[odf]);
+  return contents;
+}
+
 void typeAtTheEnd(OutputArea* area) {
   QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
   QTest::keyClicks(area, "x");
@@ -222,7 +244,13 @@ void OutputAreaTest::movesAndSelectsAsInTheWholeText_data() {
     QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
     turnTheWheel(area, 100);
     copy(area);
-  }) << true;
+  }) << false;
+  QTest::newRow("caret left at the end by the program, Shift+clicked, copied")
+      << std::function([copy](OutputArea* area) {
+           QTest::mouseClick(area->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(90, 120));
+           copy(area);
+         })
+      << false;
   QTest::newRow("all selected, then the caret moved up") << std::function([](OutputArea* area) {
     area->selectAll();
     QTest::keyClick(area, Qt::Key_Up, Qt::ShiftModifier);
@@ -245,10 +273,10 @@ void OutputAreaTest::movesAndSelectsAsInTheWholeText() {
   QApplication::processEvents();
   QApplication::clipboard()->setText(QStringLiteral("before"));
   work(areas.whole.area);
-  const QString copiedFromWhole = QApplication::clipboard()->text();
+  const QMap<QString, QByteArray> copiedFromWhole = clipboardContents();
   QApplication::clipboard()->setText(QStringLiteral("before"));
   work(areas.written.area);
-  QCOMPARE(QApplication::clipboard()->text(), copiedFromWhole);
+  QCOMPARE(clipboardContents(), copiedFromWhole);
   // Whether the caret is drawn depends on the focus and on its blinking, not on the text.
   areas.whole.area->setCursorWidth(0);
   areas.written.area->setCursorWidth(0);
