@@ -19,19 +19,60 @@ QStringList SelectionToTheEndData::formats() const {
           QStringLiteral("application/vnd.oasis.opendocument.text")};
 }
 
+// Plain text, which most pastes ask for, comes straight from the text; the other formats need the
+// selection's document.
 QVariant SelectionToTheEndData::retrieveData(const QString& mimeType, QMetaType type) const {
-  if (!made_)
-    const_cast<SelectionToTheEndData*>(this)->makeFormats();
+  auto* self = const_cast<SelectionToTheEndData*>(this);
+  if (mimeType == QLatin1String("text/plain")) {
+    if (!plainMade_)
+      self->setText(plainText());
+    self->plainMade_ = true;
+  } else if (!othersMade_ && formats().contains(mimeType)) {
+    self->makeOtherFormats();
+  }
   return QMimeData::retrieveData(mimeType, type);
 }
 
+QString SelectionToTheEndData::selection() const {
+  return QString(selected_).append(QStringView(written_).mid(restStart_));
+}
+
+// As the document gives its plain text: every line end (CR LF, a CR or an LF alone, and the
+// document's own separators) an LF, and a no-break space a blank.
+QString SelectionToTheEndData::plainText() const {
+  QString text = selection();
+  QChar* chars = text.data();
+  qsizetype out = 0;
+  for (qsizetype in = 0; in < text.size(); ++in) {
+    QChar c = chars[in];
+    if (c == u'\r' && in + 1 < text.size() && chars[in + 1] == u'\n')
+      continue;
+    switch (c.unicode()) {
+      case u'\r':
+      case QChar::ParagraphSeparator:
+      case QChar::LineSeparator:
+      case 0xFDD0:  // the beginning and the end of a frame
+      case 0xFDD1:
+        c = u'\n';
+        break;
+      case QChar::Nbsp:
+        c = u' ';
+        break;
+      default:
+        break;
+    }
+    chars[out++] = c;
+  }
+  text.truncate(out);
+  return text;
+}
+
 // The selection's own document, as the text edit's copy makes one of the selection.
-void SelectionToTheEndData::makeFormats() {
-  made_ = true;
+void SelectionToTheEndData::makeOtherFormats() {
+  othersMade_ = true;
   QTextDocument document;
   QTextCursor cursor(&document);
-  cursor.insertText(selected_.append(QStringView(written_).mid(restStart_)));
-  selected_ = written_ = QString();
+  cursor.insertText(selection());
   cursor.select(QTextCursor::Document);
   const QTextDocumentFragment fragment(cursor);
   setData(QStringLiteral("text/html"), fragment.toHtml().toUtf8());
@@ -39,7 +80,6 @@ void SelectionToTheEndData::makeFormats() {
   QBuffer odf;
   QTextDocumentWriter(&odf, "ODF").write(fragment);
   setData(QStringLiteral("application/vnd.oasis.opendocument.text"), odf.data());
-  setText(fragment.toPlainText());
 }
 
 }  // namespace tw

@@ -10,6 +10,7 @@ namespace tw {
 // document and the rest of the text as written. The formats, the same as the text edit's own
 // copy gives, are made when a paste or another program first asks for one, not on the copy:
 // under X, Select All alone hands the selection over, and a page may run to millions of lines.
+// Plain text is made from the text itself; the others from a document of the selection.
 class SelectionToTheEndData : public QMimeData {
  public:
   // The selection is `selected`, as the document holds it, followed by `written` from `restStart`
@@ -22,12 +23,15 @@ class SelectionToTheEndData : public QMimeData {
   QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
 
  private:
-  void makeFormats();
+  QString selection() const;
+  QString plainText() const;
+  void makeOtherFormats();
 
   QString selected_;
   QString written_;
   qsizetype restStart_;
-  bool made_ = false;
+  bool plainMade_ = false;
+  bool othersMade_ = false;
 };
 
 }  // namespace tw

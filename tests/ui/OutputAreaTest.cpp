@@ -47,9 +47,10 @@ struct ShownArea {
 // The same area, written by the program, and beside it one whose document was given the whole
 // text at once, at its end, as the program writes.
 struct WrittenAndWhole {
-  explicit WrittenAndWhole(QSize size) : written(size), whole(size) {
-    written.area->appendLines(longText());
-    QTextCursor(whole.area->document()).insertText(kLongText);
+  explicit WrittenAndWhole(QSize size, const Lines& lines = longText())
+      : written(size), whole(size) {
+    written.area->appendLines(lines);
+    QTextCursor(whole.area->document()).insertText(toQt(lines.text()));
   }
   ShownArea written;
   ShownArea whole;
@@ -136,6 +137,7 @@ class OutputAreaTest : public QObject {
   void copiesTheWrittenTextAsWritten();
   void movesAndSelectsAsInTheWholeText_data();
   void movesAndSelectsAsInTheWholeText();
+  void copiesOddCharactersAsTheWholeTextDoes();
   void workInTheAreaActsOnTheWholeText_data();
   void workInTheAreaActsOnTheWholeText();
   void pastesInsertTheClipboardsTextOnly_data();
@@ -286,6 +288,25 @@ void OutputAreaTest::movesAndSelectsAsInTheWholeText() {
                areas.whole.area->document()->characterCount(),
            needsTheWholeText);
   QCOMPARE(areas.written.area->textWithCrLf(), kLongText);
+}
+
+// Line ends and blanks that the document reads in its own way, in the first lines and in the
+// rest, copied as from a document of the whole text: plain text, asked for first, and the rest.
+void OutputAreaTest::copiesOddCharactersAsTheWholeTextDoes() {
+  const char odd[] = "a\rb\nc\u2028d\u2029e\uFDD0f\uFDD1g\u00A0h\r";
+  Lines lines;
+  lines.add(odd);
+  lines.append(longText());
+  lines.add(odd);
+  WrittenAndWhole areas(QSize(511, 372), lines);
+  QVERIFY(areas.written.ready && areas.whole.ready);
+  QTest::keyClick(areas.whole.area, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(areas.whole.area, Qt::Key_C, Qt::ControlModifier);
+  const QMap<QString, QByteArray> copiedFromWhole = clipboardContents();
+  QTest::keyClick(areas.written.area, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(areas.written.area, Qt::Key_C, Qt::ControlModifier);
+  QVERIFY(areas.written.area->document()->characterCount() < kLongText.size() / 10);
+  QCOMPARE(clipboardContents(), copiedFromWhole);
 }
 
 void OutputAreaTest::workInTheAreaActsOnTheWholeText_data() {
