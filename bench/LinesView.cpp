@@ -31,15 +31,17 @@ void LinesView::paintEvent(QPaintEvent*) {
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   const qreal lineWidth = width() - 2 * kMargin;
+  // Read only: the clipboard may share the text, and a write access would copy all of it.
+  const QString& text = text_;
   qreal y = kMargin;
-  for (qsizetype start = 0; start < text_.size() && y < height();) {
-    qsizetype end = text_.indexOf(u'\n', start);
+  for (qsizetype start = 0; start < text.size() && y < height();) {
+    qsizetype end = text.indexOf(u'\n', start);
     if (end < 0)
-      end = text_.size();
+      end = text.size();
     qsizetype length = end - start;
-    if (length > 0 && text_[end - 1] == u'\r')
+    if (length > 0 && text[end - 1] == u'\r')
       --length;
-    QTextLayout layout(text_.mid(start, length), font());
+    QTextLayout layout(text.mid(start, length), font());
     layout.setTextOption(option);
     layout.beginLayout();
     qreal height = 0;

@@ -293,15 +293,32 @@ void registerLongCell() {
       });
 }
 
-// The user's first click into the model's page, and the first key typed there, each until the
-// window has painted; each run starts from the command's fresh output, untimed. The click only
-// places the caret in the lines shown; floor: the same click on a bare QPlainTextEdit at the
-// window's size holding the first lines of the same text, enough to fill it. The key changes the
-// text, so the whole text goes into the area's document first; floor: setPlainText of the same
-// text into a bare QPlainTextEdit, painted likewise, which builds the same document.
-void registerFirstClickAndKey() {
+// The user's first steps in the model's page, each until the window has painted; each run starts
+// from the command's fresh output, untimed. A click only places the caret in the lines shown;
+// floor: the same click on a bare QPlainTextEdit at the window's size holding the first lines of
+// the same text, enough to fill it. Select All and Copy hand the clipboard the whole text; floor:
+// a LinesView holding the same text, in memory of its own at every run as the command's text is,
+// hands the clipboard that text and is painted again; the clipboard lets go of the last run's. A
+// key typed after a click changes the text, so the whole text goes into the area's document first;
+// floor: setPlainText of the same text into a bare QPlainTextEdit, painted likewise, which builds
+// the same document.
+void click(QPlainTextEdit* edit) {
+  QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+// Select All as the page switch and the menu make it (in the window, Ctrl+A adds a field), then
+// Ctrl+C.
+void copyAll(QPlainTextEdit* edit) {
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+}
+
+void registerFirstSteps() {
   const Command& command = kCommands[0];
-  const auto inFreshModel = [&command](benchmark::State& state, int count, bool typed) {
+  enum class Document { kFirstLines, kWhole };
+  const auto inFreshModel = [&command](benchmark::State& state, int count,
+                                       void (*before)(QPlainTextEdit*),
+                                       void (*step)(QPlainTextEdit*), Document expected) {
     Window& w = window();
     w.holdFields(count);
     w.typeTableName(kTableName);
@@ -310,23 +327,29 @@ void registerFirstClickAndKey() {
       state.PauseTiming();
       w.click(command.button);
       settle();
-      if (typed)
-        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+      if (before != nullptr)
+        before(area);
       state.ResumeTiming();
-      if (typed)
-        QTest::keyClick(area, Qt::Key_X);
-      else
-        QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+      step(area);
       settle();
     }
     // A model of a thousand fields runs to thousands of lines, far more than the window shows.
     const bool whole = area->document()->characterCount() >= area->textWithCrLf().size() / 2;
-    if (typed && !whole)
+    if (expected == Document::kWhole && !whole)
       die("the key left the model's text out of the document");
-    if (!typed && whole && count >= 1000)
-      die("the click put the whole model into the document");
+    if (expected == Document::kFirstLines && whole && count >= 1000)
+      die("a click or a copy put the whole model into the document");
   };
-  const auto bareEdit = [](benchmark::State& state, const QString& text, bool typed) {
+  const auto firstLines = [&command](int count) {
+    const QString text = textOf(command.lines(kTableName, fieldsOf(count)));
+    constexpr int kLinesThatFillTheWindow = 40;  // 400 px in lines of 16 px text
+    qsizetype end = 0;
+    for (int line = 0; line < kLinesThatFillTheWindow && end >= 0; ++line)
+      end = text.indexOf(u'\n', end + 1);
+    return end < 0 ? text : text.left(end + 1);
+  };
+  const auto onBareEdit = [](benchmark::State& state, const QString& text,
+                             void (*step)(QPlainTextEdit*)) {
     QPlainTextEdit edit;
     edit.resize(kWindowSize);
     edit.show();
@@ -334,34 +357,64 @@ void registerFirstClickAndKey() {
     for (auto _ : state) {
       state.PauseTiming();
       edit.clear();
-      if (!typed)
-        edit.setPlainText(text);
+      edit.setPlainText(text);
       settle();
       state.ResumeTiming();
-      if (typed)
-        edit.setPlainText(text);
-      else
-        QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+      step(&edit);
       settle();
     }
   };
   for (int count : kWindowFieldCounts) {
     registerFigure(
         "First click in Model", count,
-        [inFreshModel, count](benchmark::State& state) { inFreshModel(state, count, false); },
-        [&command, bareEdit, count](benchmark::State& state) {
+        [inFreshModel, count](benchmark::State& state) {
+          inFreshModel(state, count, nullptr, click, Document::kFirstLines);
+        },
+        [onBareEdit, firstLines, count](benchmark::State& state) {
+          onBareEdit(state, firstLines(count), click);
+        });
+    registerFigure(
+        "Copy all in Model", count,
+        [inFreshModel, count](benchmark::State& state) {
+          inFreshModel(state, count, nullptr, copyAll, Document::kFirstLines);
+        },
+        [&command, count](benchmark::State& state) {
           const QString text = textOf(command.lines(kTableName, fieldsOf(count)));
-          constexpr int kLinesThatFillTheWindow = 40;  // 400 px in lines of 16 px text
-          qsizetype end = 0;
-          for (int line = 0; line < kLinesThatFillTheWindow && end >= 0; ++line)
-            end = text.indexOf(u'\n', end + 1);
-          bareEdit(state, end < 0 ? text : text.left(end + 1), false);
+          LinesView view;
+          view.resize(kWindowSize);
+          view.show();
+          settle();
+          for (auto _ : state) {
+            state.PauseTiming();
+            view.setText(QString(text.constData(), text.size()));  // fresh, as each command's
+            settle();
+            state.ResumeTiming();
+            QApplication::clipboard()->setText(view.text());
+            view.update();
+            settle();
+          }
         });
     registerFigure(
         "First key in Model", count,
-        [inFreshModel, count](benchmark::State& state) { inFreshModel(state, count, true); },
-        [&command, bareEdit, count](benchmark::State& state) {
-          bareEdit(state, textOf(command.lines(kTableName, fieldsOf(count))), true);
+        [inFreshModel, count](benchmark::State& state) {
+          inFreshModel(
+              state, count, click, [](QPlainTextEdit* edit) { QTest::keyClick(edit, Qt::Key_X); },
+              Document::kWhole);
+        },
+        [&command, count](benchmark::State& state) {
+          const QString text = textOf(command.lines(kTableName, fieldsOf(count)));
+          QPlainTextEdit edit;
+          edit.resize(kWindowSize);
+          edit.show();
+          settle();
+          for (auto _ : state) {
+            state.PauseTiming();
+            edit.clear();
+            settle();
+            state.ResumeTiming();
+            edit.setPlainText(text);
+            settle();
+          }
         });
   }
 }
@@ -431,7 +484,7 @@ int main(int argc, char** argv) {
   tw::bench::registerLoad();
   tw::bench::registerLongCell();
   tw::bench::registerCopy();
-  tw::bench::registerFirstClickAndKey();
+  tw::bench::registerFirstSteps();
   const int status = tw::bench::runWithFloorReport(argc, argv, tw::bench::Targets{2, 12});
   tw::bench::theWindow().reset();  // before the application goes, and with it its Data folder
   return status;

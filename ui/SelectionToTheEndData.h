@@ -9,7 +9,8 @@ namespace tw {
 // while the area's document holds only the first lines of the text: the selected part of the
 // document and the rest of the text as written. The formats, the same as the text edit's own
 // copy gives, are made when a paste or another program first asks for one, not on the copy:
-// under X, Select All alone hands the selection over, and a page may run to millions of lines.
+// under X, a selection is handed over as the primary selection as soon as it is made, and a page
+// may run to millions of lines.
 // Plain text is made from the text itself; the others from a document of the selection.
 class SelectionToTheEndData : public QMimeData {
  public:
