@@ -341,6 +341,12 @@ void OutputAreaTest::workInTheAreaActsOnTheWholeText_data() {
     QCOMPARE(QApplication::clipboard()->text(),
              QString(kLongText).replace("\r\n", "\n").replace(u'\u00A0', ' '));
   }) << QString();
+  QTest::newRow("all selected, copied, pasted at the end") << std::function([](OutputArea* area) {
+    area->selectAll();
+    QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+  }) << kLongText + QString(kLongText).replace(u'\u00A0', ' ');
   QTest::newRow("the first line selected, deleted by the menu")
       << std::function([](OutputArea* area) {
            QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
