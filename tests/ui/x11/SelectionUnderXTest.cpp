@@ -4,6 +4,7 @@
 #include "ui/OutputArea.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTextBlock>
@@ -63,12 +64,20 @@ void SelectionUnderXTest::aSelectionDraggedOutOfTheAreaMoves() {
   const QRect thirdLine = area->cursorRect(QTextCursor(area->document()->findBlockByNumber(2)));
   QTest::mouseClick(area->viewport(), Qt::LeftButton, Qt::ShiftModifier, thirdLine.center());
   QCOMPARE(area->textCursor().selectionStart(), area->document()->findBlockByNumber(2).position());
-  // The drag runs an event loop of its own until the button is let go.
-  QTimer::singleShot(100, [&other] {
+  // The drag runs an event loop of its own until the button is let go: once it has begun (or
+  // after five seconds, so that a drag that never begins fails the checks instead of waiting),
+  // the mouse moves into the other window and lets go there.
+  QTimer dropper;
+  int ticks = 0;
+  QObject::connect(&dropper, &QTimer::timeout, [&dropper, &ticks, &other, area] {
+    if (area->findChild<QDrag*>() == nullptr && ++ticks < 250)
+      return;
+    dropper.stop();
     QTest::mouseMove(other.windowHandle(), QPoint(50, 50));
     QTest::mouseMove(other.windowHandle(), QPoint(60, 60));
     QTest::mouseRelease(other.windowHandle(), Qt::LeftButton, {}, QPoint(60, 60));
   });
+  dropper.start(20);
   const QPoint inTheSelection = thirdLine.center() + QPoint(0, thirdLine.height());
   QTest::mousePress(area->viewport(), Qt::LeftButton, {}, inTheSelection);
   QTest::mouseMove(area->viewport(), inTheSelection + QPoint(20, 20));
