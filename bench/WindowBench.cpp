@@ -39,6 +39,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -348,16 +349,16 @@ void registerFirstSteps() {
       end = text.indexOf(u'\n', end + 1);
     return end < 0 ? text : text.left(end + 1);
   };
-  const auto onBareEdit = [](benchmark::State& state, const QString& text,
-                             void (*step)(QPlainTextEdit*)) {
+  // The edit holds `held` before each timed step.
+  const auto onBareEdit = [](benchmark::State& state, const QString& held,
+                             const std::function<void(QPlainTextEdit*)>& step) {
     QPlainTextEdit edit;
     edit.resize(kWindowSize);
     edit.show();
     settle();
     for (auto _ : state) {
       state.PauseTiming();
-      edit.clear();
-      edit.setPlainText(text);
+      edit.setPlainText(held);
       settle();
       state.ResumeTiming();
       step(&edit);
@@ -401,20 +402,9 @@ void registerFirstSteps() {
               state, count, click, [](QPlainTextEdit* edit) { QTest::keyClick(edit, Qt::Key_X); },
               Document::kWhole);
         },
-        [&command, count](benchmark::State& state) {
+        [&command, onBareEdit, count](benchmark::State& state) {
           const QString text = textOf(command.lines(kTableName, fieldsOf(count)));
-          QPlainTextEdit edit;
-          edit.resize(kWindowSize);
-          edit.show();
-          settle();
-          for (auto _ : state) {
-            state.PauseTiming();
-            edit.clear();
-            settle();
-            state.ResumeTiming();
-            edit.setPlainText(text);
-            settle();
-          }
+          onBareEdit(state, QString(), [&text](QPlainTextEdit* edit) { edit->setPlainText(text); });
         });
   }
 }

@@ -24,9 +24,10 @@ QStringList SelectionToTheEndData::formats() const {
 QVariant SelectionToTheEndData::retrieveData(const QString& mimeType, QMetaType type) const {
   auto* self = const_cast<SelectionToTheEndData*>(this);
   if (mimeType == QLatin1String("text/plain")) {
-    if (!plainMade_)
+    if (!plainMade_) {
       self->setText(plainText());
-    self->plainMade_ = true;
+      self->plainMade_ = true;
+    }
   } else if (!othersMade_ && formats().contains(mimeType)) {
     self->makeOtherFormats();
   }
