@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QThreadPool>
 
 namespace tw {
 
@@ -34,6 +35,10 @@ void setUpApplication(const std::vector<QImage>& iconRenditions) {
   // Typing the beginning of a caption in the check list selects its item when each character
   // follows the one before within half a second.
   QApplication::setKeyboardInputInterval(500);
+  // Qt splits a fill of more than about a hundred lines of pixels across the global pool's
+  // threads, starting one per part: the first frame's tab frame alone started five, each costing
+  // more than the one-pixel lines it drew. The program runs nothing else on the pool.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 }  // namespace tw
