@@ -2,12 +2,16 @@
 
 #include "ui/Dialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDirIterator>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
 #include <QThreadPool>
+
+#include <thread>
 
 namespace tw {
 
@@ -24,6 +28,13 @@ std::vector<QImage> windowIconRenditions() {
 }
 
 void setUpApplication(const std::vector<QImage>& iconRenditions) {
+  // The window's first caption waits for Qt's font database, its list of every font the system
+  // has, and for Qt's accessibility bridge, which connects to the session bus the first time
+  // anything asks for it and waits for the bus (where none runs, for one to be launched). With
+  // the database filled on a thread of its own while this one sets up the bridge, the two waits
+  // fall together instead of one after the other.
+  std::thread fontDatabase([] { QFontDatabase::families(); });
+  QAccessible::isActive();
   // The title is not the application's display name, which Qt would append to the window's own
   // caption. Under X it is also the class of every window, which the launcher's StartupWMClass
   // names.
@@ -39,6 +50,7 @@ void setUpApplication(const std::vector<QImage>& iconRenditions) {
   // threads, starting one per part: the first frame's tab frame alone started five, each costing
   // more than the one-pixel lines it drew. The program runs nothing else on the pool.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
+  fontDatabase.join();
 }
 
 }  // namespace tw

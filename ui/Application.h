@@ -12,8 +12,10 @@ std::vector<QImage> windowIconRenditions();
 
 // Sets up the running application as the desktop knows it: the title that captions the
 // taskbar button and every message box, the icon of every window, and the id of the installed
-// desktop entry, by which docks and Wayland compositors match the window to its launcher. Call it
-// once the application object exists, before the window is created, with the icon's renditions.
+// desktop entry, by which docks and Wayland compositors match the window to its launcher; and
+// gets ready what the window's first caption waits for, Qt's font database and accessibility
+// bridge. Call it once the application object exists, before the window is created, with the
+// icon's renditions.
 void setUpApplication(const std::vector<QImage>& iconRenditions);
 
 }  // namespace tw
