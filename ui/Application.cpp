@@ -32,8 +32,8 @@ void setUpApplication(const std::vector<QImage>& iconRenditions) {
   // has, and for Qt's accessibility bridge, which connects to the session bus the first time
   // anything asks for it and waits for the bus (where none runs, for one to be launched). With
   // the database filled on a thread of its own while this one sets up the bridge, the two waits
-  // fall together instead of one after the other.
-  std::thread fontDatabase([] { QFontDatabase::families(); });
+  // fall together instead of one after the other. The thread is joined as this returns.
+  const std::jthread fontDatabase([] { QFontDatabase::families(); });
   QAccessible::isActive();
   // The title is not the application's display name, which Qt would append to the window's own
   // caption. Under X it is also the class of every window, which the launcher's StartupWMClass
@@ -50,7 +50,6 @@ void setUpApplication(const std::vector<QImage>& iconRenditions) {
   // threads, starting one per part: the first frame's tab frame alone started five, each costing
   // more than the one-pixel lines it drew. The program runs nothing else on the pool.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
-  fontDatabase.join();
 }
 
 }  // namespace tw
