@@ -20,17 +20,16 @@ QStringList SelectionToTheEndData::formats() const {
 }
 
 // Plain text, which most pastes ask for, comes straight from the text; the other formats need the
-// selection's document.
+// selection's document. Each is made once, when first asked for, and kept.
 QVariant SelectionToTheEndData::retrieveData(const QString& mimeType, QMetaType type) const {
+  const QVariant made = QMimeData::retrieveData(mimeType, type);
+  if (made.isValid() || !formats().contains(mimeType))
+    return made;
   auto* self = const_cast<SelectionToTheEndData*>(this);
-  if (mimeType == QLatin1String("text/plain")) {
-    if (!plainMade_) {
-      self->setText(plainText());
-      self->plainMade_ = true;
-    }
-  } else if (!othersMade_ && formats().contains(mimeType)) {
+  if (mimeType == QLatin1String("text/plain"))
+    self->setText(plainText());
+  else
     self->makeOtherFormats();
-  }
   return QMimeData::retrieveData(mimeType, type);
 }
 
@@ -70,7 +69,6 @@ QString SelectionToTheEndData::plainText() const {
 
 // The selection's own document, as the text edit's copy makes one of the selection.
 void SelectionToTheEndData::makeOtherFormats() {
-  othersMade_ = true;
   QTextDocument document;
   QTextCursor cursor(&document);
   cursor.insertText(selection());

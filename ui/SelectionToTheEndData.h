@@ -31,8 +31,6 @@ class SelectionToTheEndData : public QMimeData {
   QString selected_;
   QString written_;
   qsizetype restStart_;
-  bool plainMade_ = false;
-  bool othersMade_ = false;
 };
 
 }  // namespace tw
