@@ -11,6 +11,7 @@
 #include "ui/GroupFrameStyle.h"
 #include "ui/ImportCommands.h"
 #include "ui/OutputArea.h"
+#include "ui/PagerPage.h"
 #include "ui/TypeCompletion.h"
 #include "ui/WindowShortcuts.h"
 
@@ -76,7 +77,7 @@ QGroupBox* makeGroup(const char* name, const char* caption, QWidget* parent) {
 }
 
 QWidget* makePage(QTabWidget* pager, const char* name, const char* caption) {
-  auto* page = named(new QWidget, name);
+  auto* page = named(new PagerPage, name);
   pager->addTab(page, QString::fromLatin1(caption));
   return page;
 }

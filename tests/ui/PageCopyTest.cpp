@@ -62,6 +62,7 @@ class PageCopyTest : public QObject {
   void ctrlTabWrapsRoundThePages();
   void arrowKeysOnTheTabsSwitchAndCopy();
   void editedTextIsWhatTheNextSwitchCopies();
+  void focusGoesStraightToTheShownPage();
   void emptyPageLeavesTheClipboard();
   void wheelOverTheTabsSwitchesNothing();
 };
@@ -281,6 +282,29 @@ void PageCopyTest::editedTextIsWhatTheNextSwitchCopies() {
 
   QTest::mouseClick(window.find<QWidget>("btnDefineHelper"), Qt::LeftButton);
   QVERIFY(!area->toPlainText().contains("mine"));
+}
+
+// No other control of the window has the focus on the way, not even for a moment: the next one
+// in the tab chain would select its text, and assistive tools would announce it.
+void PageCopyTest::focusGoesStraightToTheShownPage() {
+  PersonWindow window;
+  QVERIFY(window.ready);
+  QTest::mouseClick(window.find<QWidget>("Button3"), Qt::LeftButton);
+  auto* name = window.find<QLineEdit>("txtName");
+  auto* pager = window.find<QTabWidget>("pager");
+  pager->setCurrentIndex(0);
+  name->setFocus();
+  QTRY_VERIFY(name->hasFocus());
+  QStringList moves;
+  const QObject recording;
+  connect(qApp, &QApplication::focusChanged, &recording, [&moves](QWidget* old, QWidget* now) {
+    moves << (old ? old->objectName() : QString()) + " > " + (now ? now->objectName() : QString());
+  });
+
+  clickTab(pager, 3);
+  clickTab(pager, 5);
+  clickTab(pager, 0);
+  QCOMPARE(moves, QStringList({"txtName > mmoModel", "mmoModel > memSql", "memSql > txtName"}));
 }
 
 void PageCopyTest::emptyPageLeavesTheClipboard() {
