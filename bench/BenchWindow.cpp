@@ -2,6 +2,7 @@
 
 #include "bench/BenchFields.h"
 #include "model/TableFiles.h"
+#include "ui/Application.h"
 #include "ui/Dialogs.h"
 
 #include <QCoreApplication>
@@ -40,12 +41,15 @@ void withoutSizeHintNotes(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 void prepareApplication() {
+  setUpApplication(windowIconRenditions());
   answerBoxesWith(
       [](BoxKind, const QString& text) { die("a message box asked: " + text.toStdString()); });
   platformHandler = qInstallMessageHandler(withoutSizeHintNotes);
 }
 
-Window::Window() : form_(QString::fromStdString(folder_.executable())) {
+Window::Window()
+    : form_(QString::fromStdString(folder_.executable())),
+      tabs_(child<QTabWidget>("pager")->tabBar()) {
   form_.resize(kWindowSize);
   form_.show();
   settle();
@@ -63,8 +67,7 @@ void Window::click(const char* button) {
 }
 
 void Window::clickTab(int page) {
-  QTabBar* tabs = child<QTabWidget>("pager")->tabBar();
-  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+  QTest::mouseClick(tabs_, Qt::LeftButton, {}, tabs_->tabRect(page).center());
 }
 
 void Window::clickNameCell(int row) {
