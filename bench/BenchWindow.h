@@ -4,8 +4,8 @@
 #include "ui/frmMain.h"
 
 #include <QSize>
-#include <QTabBar>
 #include <QString>
+#include <QTabBar>
 #include <QWidget>
 
 #include <string>
@@ -21,9 +21,9 @@ inline constexpr QSize kWindowSize(707, 400);
 // Lets the window handle what is pending, its paints included.
 void settle();
 
-// Sets the application up as the program's main() does (its thread pool of one thread among
-// it). Makes every message box a fault: none is expected, and one would wait for a click. Drops
-// the offscreen platform's note, at every window shown, that it sizes windows itself.
+// Sets the application up as the program's main() does, its thread pool of one thread included.
+// Makes every message box a fault: none is expected, and one would wait for a click. Drops the
+// offscreen platform's note, at every window shown, that it sizes windows itself.
 void prepareApplication();
 
 // The program's window, shown at its designed size over a Data folder of its own, with every
