@@ -12,9 +12,10 @@
 // - The first click on that cell, in a window that has just loaded the table, until the boxes and
 //   the in-place editor show it; floor: the same click on an ordinary cell, plus one copy of the
 //   50 MB name, the least that keeping it whole beside the boxes can cost.
-// - The copy of the model's and of the script's area (the largest) when the user clicks its tab;
-//   floor: a bare tab widget, built once, whose tab click gives a LinesView holding the same text
-//   the focus and sets its text on the clipboard, which Qt takes without copying.
+// - The copy of the model's and of the script's area (the largest) when the user clicks its tab
+//   on the table page; floor: a bare tab widget, built once, whose first page holds the table
+//   page's controls as Qt's own and whose tab click gives a LinesView holding the same text the
+//   focus and sets its text on the clipboard, which Qt takes without copying.
 // - The first click into the model's page, which places the caret in the lines shown; floor: the
 //   same click on a bare QPlainTextEdit holding the first lines of the same text.
 // - The first key typed there, which builds the area's document of the whole text; floor:
@@ -32,12 +33,18 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -172,6 +179,14 @@ class BareEntriesModel : public QAbstractTableModel {
   std::vector<std::string> entries_;
 };
 
+// No row numbers, the type column's width, the name column taking the rest.
+void setOutAsTheGrid(QTableView& view, QAbstractItemModel* model) {
+  view.setModel(model);
+  view.verticalHeader()->hide();
+  view.horizontalHeader()->setStretchLastSection(true);
+  view.setColumnWidth(0, kTypeColumnWidth);
+}
+
 void registerLoad() {
   for (int count : kWindowFieldCounts) {
     registerFigure(
@@ -196,12 +211,7 @@ void registerLoad() {
           const std::string file = w.fileOf(kTableName);
           BareEntriesModel model;
           QTableView view;
-          view.setModel(&model);
-          // Set out as the grid is: no row numbers, the type column's width, the name column
-          // taking the rest.
-          view.verticalHeader()->hide();
-          view.horizontalHeader()->setStretchLastSection(true);
-          view.setColumnWidth(0, kTypeColumnWidth);
+          setOutAsTheGrid(view, &model);
           view.resize(kWindowSize);
           view.show();
           settle();
@@ -409,6 +419,34 @@ void registerFirstSteps() {
   }
 }
 
+// The table page's controls as Qt's own widgets, set out as the window sets them out, the focus
+// in the type box. Every switch from that page hides them, and their hide events, the grid's
+// geometry and the focus leaving the box are Qt's work, not the output area's.
+QWidget* stockTablePage(QAbstractItemModel* entries) {
+  auto* page = new QWidget;
+  auto* group = new QGroupBox(QStringLiteral("Define field"), page);
+  group->setFixedHeight(95);
+  (new QLabel(QStringLiteral("Field type"), group))->move(10, 16);
+  (new QLabel(QStringLiteral("Field name"), group))->move(161, 16);
+  auto* type = new QComboBox(group);
+  type->setEditable(true);
+  type->addItems({"INTEGER", "REAL", "BLOB", "TEXT", "NULL"});
+  type->setGeometry(8, 35, 147, 21);
+  (new QLineEdit(group))->setGeometry(159, 35, 120, 21);
+  for (int left : {8, 120, 232})
+    (new QPushButton(QStringLiteral("Add"), group))->setGeometry(left, 64, 109, 25);
+  (new QLabel(QStringLiteral("0"), group))->hide();
+  auto* grid = new QTableView(page);
+  setOutAsTheGrid(*grid, entries);
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(group);
+  layout->addWidget(grid);
+  type->setFocus();
+  return page;
+}
+
 // The user's click on the command's tab until the clipboard holds its text.
 void registerCopy() {
   for (const Command& command : kCommands) {
@@ -433,11 +471,13 @@ void registerCopy() {
               die(std::string("the clipboard does not hold the text of ") + command.figure);
           },
           [&command, count](benchmark::State& state) {
-            // Two pages, the second a view holding the text, and a tab click that gives the
-            // view the focus and puts its text on the clipboard.
+            // Two pages, the table page's controls and a view holding the text, and a tab
+            // click that gives the view the focus and puts its text on the clipboard.
+            BareEntriesModel entries;
+            entries.replace(std::vector<std::string>(count, "TEXT=name"));
             QTabWidget pager;
             pager.resize(kWindowSize);
-            pager.addTab(new QWidget, QStringLiteral("Table"));
+            pager.addTab(stockTablePage(&entries), QStringLiteral("Table"));
             auto* view = new LinesView;
             pager.addTab(view, QString::fromLatin1(command.figure));
             view->setText(textOf(command.lines(kTableName, fieldsOf(count))));
