@@ -22,12 +22,18 @@ LinesView::LinesView(QWidget* parent) : QWidget(parent) {
 
 void LinesView::setText(QString text) {
   text_ = std::move(text);
+  selected_ = false;
+  update();
+}
+
+void LinesView::selectAll() {
+  selected_ = true;
   update();
 }
 
 void LinesView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(palette().text().color());
+  painter.setPen(selected_ ? palette().highlightedText().color() : palette().text().color());
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   const qreal lineWidth = width() - 2 * kMargin;
@@ -52,6 +58,8 @@ void LinesView::paintEvent(QPaintEvent*) {
       height += line.height();
     }
     layout.endLayout();
+    if (selected_)
+      painter.fillRect(QRectF(kMargin, y, lineWidth, height), palette().highlight());
     layout.draw(&painter, QPointF(kMargin, y));
     y += height;
     start = end + 1;

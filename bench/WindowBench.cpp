@@ -309,10 +309,10 @@ void registerLongCell() {
 // floor: the same click on a bare QPlainTextEdit at the window's size holding the first lines of
 // the same text, enough to fill it. Select All and Copy hand the clipboard the whole text; floor:
 // a LinesView holding the same text, in memory of its own at every run as the command's text is,
-// hands the clipboard that text and is painted again; the clipboard lets go of the last run's. A
-// key typed after a click changes the text, so the whole text goes into the area's document first;
-// floor: setPlainText of the same text into a bare QPlainTextEdit, painted likewise, which builds
-// the same document.
+// hands the clipboard that text and is painted again, all of it selected; the clipboard lets go
+// of the last run's. A key typed after a click changes the text, so the whole text goes into the
+// area's document first; floor: setPlainText of the same text into a bare QPlainTextEdit, painted
+// likewise, which builds the same document.
 void click(QPlainTextEdit* edit) {
   QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
 }
@@ -400,8 +400,8 @@ void registerFirstSteps() {
             view.setText(QString(text.constData(), text.size()));  // fresh, as each command's
             settle();
             state.ResumeTiming();
+            view.selectAll();
             QApplication::clipboard()->setText(view.text());
-            view.update();
             settle();
           }
         });
