@@ -2,10 +2,13 @@
 
 #include "ui/SelectionToTheEndData.h"
 #include "ui/Text.h"
+#include "ui/WhollySelectedLine.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -278,6 +281,8 @@ QMimeData* OutputArea::createMimeDataFromSelection() const {
 // shown or drawn, or text goes into it, its document keeps the font it was made with, so that
 // the five areas on pages the window's first frame does not show load no font before it.
 void OutputArea::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange)
+    inkOverhang_ = -1;
   if (event->type() == QEvent::FontChange && !documentHasFont_) {
     QAbstractScrollArea::changeEvent(event);
     return;
@@ -339,6 +344,55 @@ bool OutputArea::viewportEvent(QEvent* event) {
 void OutputArea::resizeEvent(QResizeEvent* event) {
   SafePasteEdit::resizeEvent(event);
   keepAheadOfTheView();
+}
+
+// The text edit's own paint, line by line, but for the lines a selection holds whole. The edit's
+// own paint serves where there is nothing of the kind to paint, or what is to be painted besides
+// the text and one selection: a caret shown as a block, or text being composed.
+void OutputArea::paintEvent(QPaintEvent* event) {
+  const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
+  if (context.selections.size() != 1 || overwriteMode() || context.cursorPosition < -1 ||
+      context.selections.front().format.hasProperty(QTextFormat::FullWidthSelection)) {
+    SafePasteEdit::paintEvent(event);
+    return;
+  }
+  const QAbstractTextDocumentLayout::Selection& selection = context.selections.front();
+  const int start = selection.cursor.selectionStart();
+  const int end = selection.cursor.selectionEnd();
+  if (inkOverhang_ < 0)
+    inkOverhang_ = asciiInkOverhang(font());
+
+  QPainter painter(viewport());
+  QPointF offset = contentOffset();
+  const QRect shown = viewport()->rect();
+  // Like the edit, it keeps the right margin clear.
+  QRect clip = event->rect();
+  const qreal textWidth = std::max<qreal>(shown.width(), document()->size().width());
+  clip.setRight(std::min(
+      clip.right(), int(offset.x() + textWidth - document()->documentMargin() + cursorWidth())));
+  painter.setClipRect(clip);
+  painter.setBrushOrigin(offset);
+  painter.setPen(context.palette.text().color());
+  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+    const QRectF bounds = blockBoundingRect(block).translated(offset);
+    if (bounds.bottom() >= clip.top() && bounds.top() <= clip.bottom()) {
+      if (isWhollySelectedLine(block, start, end, inkOverhang_)) {
+        paintWhollySelectedLine(&painter, block, offset, clip, selection.format);
+      } else {
+        const int blockStart = block.position();
+        QList<QTextLayout::FormatRange> selected;
+        if (start < blockStart + block.length() && end > blockStart)
+          selected.append({start - blockStart, end - start, selection.format});
+        block.layout()->draw(&painter, offset, selected, clip);
+        if (block.contains(context.cursorPosition))
+          block.layout()->drawCursor(&painter, offset, context.cursorPosition - blockStart,
+                                     cursorWidth());
+      }
+    }
+    offset.ry() += bounds.height();
+    if (offset.y() > shown.height())
+      break;
+  }
 }
 
 }  // namespace tw

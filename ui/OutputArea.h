@@ -23,6 +23,9 @@ namespace tw {
 // a key that moves the caret on from the end of a selection that runs to the end (as after
 // Select All), and dragging such a selection. Copied, such a selection takes the rest of the
 // text along as written.
+//
+// A selection the area paints as the text edit does, but the lines it holds whole at a lower cost
+// (WhollySelectedLine.h).
 class OutputArea : public SafePasteEdit {
   Q_OBJECT
 
@@ -45,6 +48,7 @@ class OutputArea : public SafePasteEdit {
   bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void giveDocumentTheFont();
@@ -67,6 +71,7 @@ class OutputArea : public SafePasteEdit {
   qsizetype shownEnd_ = 0;
   bool writing_ = false;
   bool documentHasFont_ = false;
+  qreal inkOverhang_ = -1;  // of the area's font, once measured
 };
 
 }  // namespace tw
