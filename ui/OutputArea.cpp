@@ -346,9 +346,10 @@ void OutputArea::resizeEvent(QResizeEvent* event) {
   keepAheadOfTheView();
 }
 
-// The text edit's own paint, line by line, but for the lines a selection holds whole. The edit's
-// own paint serves where there is nothing of the kind to paint, or what is to be painted besides
-// the text and one selection: a caret shown as a block, or text being composed.
+// The text edit's own paint, line by line, but for the lines a selection holds whole; the area's
+// text is plain, so no line has a background of its own. The edit's own paint serves where there
+// is no selection, or more to paint than the text, one selection and the caret: a caret shown as
+// a block, text being composed, a style that selects the whole width of a line.
 void OutputArea::paintEvent(QPaintEvent* event) {
   const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
   if (context.selections.size() != 1 || overwriteMode() || context.cursorPosition < -1 ||

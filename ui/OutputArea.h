@@ -24,7 +24,7 @@ namespace tw {
 // Select All), and dragging such a selection. Copied, such a selection takes the rest of the
 // text along as written.
 //
-// A selection the area paints as the text edit does, but the lines it holds whole at a lower cost
+// The area paints a selection as the text edit does, the lines it holds whole at a lower cost
 // (WhollySelectedLine.h).
 class OutputArea : public SafePasteEdit {
   Q_OBJECT

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStyleHints>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -161,7 +162,10 @@ void SelectionPaintTest::showsTheSelectionAsAStockEdit() {
     }
     select(edit);
     QApplication::processEvents();
-    return edit->grab().toImage();
+    // What the screen shows, painted step by step as on a screen, the parts a scroll uncovers
+    // included.
+    QWidget* page = edit->window();
+    return page->screen()->grabWindow(page->winId()).toImage();
   };
   const QImage byTheArea = painted(shown.area);
   QCOMPARE(shown.area->hasFocus(), focused);
