@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace tw {
@@ -349,11 +350,14 @@ void OutputArea::resizeEvent(QResizeEvent* event) {
 // The text edit's own paint, line by line, but for the lines a selection holds whole; the area's
 // text is plain, so no line has a background of its own. The edit's own paint serves where there
 // is no selection, or more to paint than the text, one selection and the caret: a caret shown as
-// a block, text being composed, a style that selects the whole width of a line.
+// a block, text being composed, a style that selects the whole width of a line. It also serves
+// on a screen scaled by a fraction, where the edges of Qt's clipping fall between pixels.
 void OutputArea::paintEvent(QPaintEvent* event) {
   const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
+  const qreal scale = devicePixelRatioF();
   if (context.selections.size() != 1 || overwriteMode() || context.cursorPosition < -1 ||
-      context.selections.front().format.hasProperty(QTextFormat::FullWidthSelection)) {
+      context.selections.front().format.hasProperty(QTextFormat::FullWidthSelection) ||
+      scale != std::trunc(scale)) {
     SafePasteEdit::paintEvent(event);
     return;
   }
