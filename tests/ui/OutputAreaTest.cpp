@@ -1,6 +1,8 @@
 // An output area holding a long text shows, moves, selects, copies and edits it as an area whose
 // document holds all of it: the area keeps the written text, its document holds the first lines
 // and more as the user moves on, and the rest of the text goes in where something needs it.
+#include "WheelTurns.h"
+
 #include "ui/OutputArea.h"
 #include "ui/Text.h"
 
@@ -55,17 +57,6 @@ struct WrittenAndWhole {
   ShownArea written;
   ShownArea whole;
 };
-
-// Each step of the user's is drawn before the next, as on a screen: the area lays out the lines
-// it draws, and where the view moves next depends on it.
-void turnTheWheel(OutputArea* area, int turns, Qt::KeyboardModifiers modifiers = {}) {
-  for (int turn = 0; turn < turns; ++turn) {
-    QWheelEvent wheel(QPointF(5, 5), area->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
-                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(area->viewport(), &wheel);
-    QApplication::processEvents();
-  }
-}
 
 void pressTimes(OutputArea* area, Qt::Key key, int times, Qt::KeyboardModifiers modifiers = {}) {
   for (int time = 0; time < times; ++time) {

@@ -1,5 +1,7 @@
 // An output area paints its selection itself where it holds whole lines; pixel for pixel, what it
 // shows is what a stock text edit shows with the same text.
+#include "WheelTurns.h"
+
 #include "ui/OutputArea.h"
 #include "ui/Text.h"
 
@@ -74,15 +76,6 @@ QPalette darkColours() {
   palette.setColor(QPalette::Highlight, Qt::darkBlue);
   palette.setColor(QPalette::HighlightedText, Qt::yellow);
   return palette;
-}
-
-void turnTheWheel(QPlainTextEdit* edit, int turns) {
-  for (int turn = 0; turn < turns; ++turn) {
-    QWheelEvent wheel(QPointF(5, 5), edit->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
-                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(edit->viewport(), &wheel);
-    QApplication::processEvents();
-  }
 }
 
 using Step = std::function<void(QPlainTextEdit*)>;
