@@ -222,6 +222,21 @@ bool OutputArea::selectionRunsToTheEnd() const {
   return hasRestToShow() && (caret.position() == end || caret.anchor() == end);
 }
 
+// The block at the view's bottom edge, found as the edit's own hit test finds it, but without
+// placing a cursor in its line, which would shape the line's text.
+int OutputArea::lastBlockShown() const {
+  QTextBlock block = firstVisibleBlock();
+  qreal top = contentOffset().y();
+  const int bottom = viewport()->rect().bottom();
+  for (qreal height = blockBoundingRect(block).height();
+       block.next().isValid() && top + height <= bottom;
+       height = blockBoundingRect(block).height()) {
+    top += height;
+    block = block.next();
+  }
+  return block.blockNumber();
+}
+
 // However a line wraps, it is at least one ascent high; so the view's height in ascents is more
 // lines than fill the view. The document holds that many lines beyond the last line shown and
 // beyond the caret and the anchor (unless they stand at the end), so that no single step of the
@@ -232,7 +247,7 @@ void OutputArea::keepAheadOfTheView() {
   const int viewLines = viewport()->height() / std::max(1, fontMetrics().ascent()) + 2;
   const int end = document()->characterCount() - 1;
   const QTextCursor caret = textCursor();
-  int reached = cursorForPosition(viewport()->rect().bottomLeft()).blockNumber();
+  int reached = lastBlockShown();
   for (int position : {caret.position(), caret.anchor()}) {
     if (position != end)
       reached = std::max(reached, document()->findBlock(position).blockNumber());

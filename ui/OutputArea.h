@@ -56,6 +56,7 @@ class OutputArea : public SafePasteEdit {
   void appendToWritten(std::string_view utf8);
   bool hasRestToShow() const;
   bool selectionRunsToTheEnd() const;
+  int lastBlockShown() const;
   void keepAheadOfTheView();
   void showMore(qsizetype lines);
   void holdWholeTextInDocument();
