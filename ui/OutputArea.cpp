@@ -137,6 +137,9 @@ OutputArea::OutputArea(const char* name, QWidget* page) : SafePasteEdit(page) {
     }
     letGoOfWrittenText();
   });
+  layoutAfterPaint_.setSingleShot(true);
+  layoutAfterPaint_.setInterval(0);
+  connect(&layoutAfterPaint_, &QTimer::timeout, this, &OutputArea::layOutDownToTheCaret);
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &OutputArea::keepAheadOfTheView);
   connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int scrolled) {
     if (scrolled != 0)
@@ -275,6 +278,21 @@ void OutputArea::holdWholeTextInDocument() {
     letGoOfWrittenText();
 }
 
+// Before Qt moves the caret, it finds where the caret was drawn: it lays out the lines from the
+// view's top down to the caret, two views' height at most, and then the caret's own line. A
+// command leaves the caret at the end of the document, below the view.
+void OutputArea::layOutDownToTheCaret() {
+  const QTextBlock caret = textCursor().block();
+  QTextBlock block = firstVisibleBlock();
+  if (caret.blockNumber() < block.blockNumber())
+    return;
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  const qreal reach = 2.0 * viewport()->height() + layout->blockBoundingRect(block).height();
+  for (qreal height = 0; block != caret && height <= reach; block = block.next())
+    height += layout->blockBoundingRect(block).height();
+  layout->blockBoundingRect(caret);
+}
+
 void OutputArea::aboutToEdit() {
   holdWholeTextInDocument();
 }
@@ -368,6 +386,7 @@ void OutputArea::resizeEvent(QResizeEvent* event) {
 // a block, text being composed, a style that selects the whole width of a line. It also serves
 // on a screen scaled by a fraction, where the edges of Qt's clipping fall between pixels.
 void OutputArea::paintEvent(QPaintEvent* event) {
+  layoutAfterPaint_.start();
   const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
   const qreal scale = devicePixelRatioF();
   if (context.selections.size() != 1 || overwriteMode() || context.cursorPosition < -1 ||

@@ -4,6 +4,7 @@
 #include "ui/SafePasteEdit.h"
 
 #include <QString>
+#include <QTimer>
 
 #include <string_view>
 
@@ -25,7 +26,9 @@ namespace tw {
 // text along as written.
 //
 // The area paints a selection as the text edit does, the lines it holds whole at a lower cost
-// (WhollySelectedLine.h).
+// (WhollySelectedLine.h). Once it has painted and the window is idle, it lays out the lines that
+// Qt reads when the caret moves, so that the first click or key into a page does not wait for
+// them.
 class OutputArea : public SafePasteEdit {
   Q_OBJECT
 
@@ -60,6 +63,7 @@ class OutputArea : public SafePasteEdit {
   void keepAheadOfTheView();
   void showMore(qsizetype lines);
   void holdWholeTextInDocument();
+  void layOutDownToTheCaret();
   void forgetWrittenText();
   void letGoOfWrittenText();
 
@@ -73,6 +77,7 @@ class OutputArea : public SafePasteEdit {
   bool writing_ = false;
   bool documentHasFont_ = false;
   qreal inkOverhang_ = -1;  // of the area's font, once measured
+  QTimer layoutAfterPaint_;
 };
 
 }  // namespace tw

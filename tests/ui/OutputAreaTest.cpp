@@ -135,6 +135,7 @@ class OutputAreaTest : public QObject {
   void pastesInsertTheClipboardsTextOnly();
   void aClearedAreaHoldsWhatIsWrittenNext();
   void modifiersAndPageSwitchesLeaveTheFirstLines();
+  void restsOnceWrittenAndPainted();
   void theTextIsLaidOutInTheAreasFont_data();
   void theTextIsLaidOutInTheAreasFont();
 };
@@ -484,6 +485,26 @@ void OutputAreaTest::modifiersAndPageSwitchesLeaveTheFirstLines() {
   QTest::keyClick(shown.area, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
   QVERIFY(shown.area->document()->characterCount() < kLongText.size() / 10);
   QCOMPARE(shown.area->textWithCrLf(), kLongText);
+}
+
+// Once painted, the area lays out the lines down to the caret while the window is idle; that must
+// not start another paint and another round, over and over.
+void OutputAreaTest::restsOnceWrittenAndPainted() {
+  ShownArea shown(QSize(511, 372));
+  QVERIFY(shown.ready);
+  shown.area->appendLines(longText());
+  struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      paints += event->type() == QEvent::Paint;
+      return false;
+    }
+  } count;
+  shown.area->viewport()->installEventFilter(&count);
+  QTRY_VERIFY(count.paints > 0);
+  count.paints = 0;
+  QTest::qWait(300);
+  QVERIFY2(count.paints <= 2, "only the caret's blinking may paint the area now");
 }
 
 }  // namespace tw
