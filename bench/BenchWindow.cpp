@@ -6,6 +6,7 @@
 #include "ui/Dialogs.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +28,12 @@ void die(const std::string& why) {
 
 void settle() {
   QCoreApplication::processEvents();
+}
+
+void idle() {
+  QEventLoop loop;
+  QTimer::singleShot(0, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 namespace {

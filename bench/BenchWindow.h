@@ -21,6 +21,10 @@ inline constexpr QSize kWindowSize(707, 400);
 // Lets the window handle what is pending, its paints included.
 void settle();
 
+// One turn of a running event loop, as the window takes between a user's steps: it also runs
+// what the window leaves until its loop next waits for events.
+void idle();
+
 // Sets the application up as the program's main() does, its thread pool of one thread included.
 // Makes every message box a fault: none is expected, and one would wait for a click. Drops the
 // offscreen platform's note, at every window shown, that it sizes windows itself.

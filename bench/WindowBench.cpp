@@ -305,14 +305,14 @@ void registerLongCell() {
 }
 
 // The user's first steps in the model's page, each until the window has painted; each run starts
-// from the command's fresh output, untimed. A click only places the caret in the lines shown;
-// floor: the same click on a bare QPlainTextEdit at the window's size holding the first lines of
-// the same text, enough to fill it. Select All and Copy hand the clipboard the whole text; floor:
-// a LinesView holding the same text, in memory of its own at every run as the command's text is,
-// hands the clipboard that text and is painted again, all of it selected; the clipboard lets go
-// of the last run's. A key typed after a click changes the text, so the whole text goes into the
-// area's document first; floor: setPlainText of the same text into a bare QPlainTextEdit, painted
-// likewise, which builds the same document.
+// from the command's fresh output, painted and gone idle, untimed, as a user sees it before acting.
+// A click only places the caret in the lines shown; floor: the same click on a bare QPlainTextEdit
+// at the window's size holding the first lines of the same text, enough to fill it. Select All and
+// Copy hand the clipboard the whole text; floor: a LinesView holding the same text, in memory of
+// its own at every run as the command's text is, hands the clipboard that text and is painted
+// again, all of it selected; the clipboard lets go of the last run's. A key typed after a click
+// changes the text, so the whole text goes into the area's document first; floor: setPlainText of
+// the same text into a bare QPlainTextEdit, painted likewise, which builds the same document.
 void click(QPlainTextEdit* edit) {
   QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
 }
@@ -338,6 +338,7 @@ void registerFirstSteps() {
       state.PauseTiming();
       w.click(command.button);
       settle();
+      idle();
       if (before != nullptr)
         before(area);
       state.ResumeTiming();
@@ -370,6 +371,7 @@ void registerFirstSteps() {
       state.PauseTiming();
       edit.setPlainText(held);
       settle();
+      idle();
       state.ResumeTiming();
       step(&edit);
       settle();

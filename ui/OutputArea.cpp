@@ -4,6 +4,7 @@
 #include "ui/Text.h"
 #include "ui/WhollySelectedLine.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QGuiApplication>
@@ -137,9 +138,13 @@ OutputArea::OutputArea(const char* name, QWidget* page) : SafePasteEdit(page) {
     }
     letGoOfWrittenText();
   });
-  layoutAfterPaint_.setSingleShot(true);
-  layoutAfterPaint_.setInterval(0);
-  connect(&layoutAfterPaint_, &QTimer::timeout, this, &OutputArea::layOutDownToTheCaret);
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          [this] {
+            if (!layoutDueAfterPaint_)
+              return;
+            layoutDueAfterPaint_ = false;
+            layOutDownToTheCaret();
+          });
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &OutputArea::keepAheadOfTheView);
   connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int scrolled) {
     if (scrolled != 0)
@@ -386,7 +391,7 @@ void OutputArea::resizeEvent(QResizeEvent* event) {
 // a block, text being composed, a style that selects the whole width of a line. It also serves
 // on a screen scaled by a fraction, where the edges of Qt's clipping fall between pixels.
 void OutputArea::paintEvent(QPaintEvent* event) {
-  layoutAfterPaint_.start();
+  layoutDueAfterPaint_ = true;
   const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
   const qreal scale = devicePixelRatioF();
   if (context.selections.size() != 1 || overwriteMode() || context.cursorPosition < -1 ||

@@ -4,7 +4,6 @@
 #include "ui/SafePasteEdit.h"
 
 #include <QString>
-#include <QTimer>
 
 #include <string_view>
 
@@ -26,9 +25,9 @@ namespace tw {
 // text along as written.
 //
 // The area paints a selection as the text edit does, the lines it holds whole at a lower cost
-// (WhollySelectedLine.h). Once it has painted and the window is idle, it lays out the lines that
-// Qt reads when the caret moves, so that the first click or key into a page does not wait for
-// them.
+// (WhollySelectedLine.h). Once it has painted, as the window's event loop goes to wait for
+// the user, it lays out the lines that Qt reads when the caret moves, so that the first click or
+// key into a page does not wait for them.
 class OutputArea : public SafePasteEdit {
   Q_OBJECT
 
@@ -77,7 +76,7 @@ class OutputArea : public SafePasteEdit {
   bool writing_ = false;
   bool documentHasFont_ = false;
   qreal inkOverhang_ = -1;  // of the area's font, once measured
-  QTimer layoutAfterPaint_;
+  bool layoutDueAfterPaint_ = false;
 };
 
 }  // namespace tw

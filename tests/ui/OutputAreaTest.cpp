@@ -487,8 +487,8 @@ void OutputAreaTest::modifiersAndPageSwitchesLeaveTheFirstLines() {
   QCOMPARE(shown.area->textWithCrLf(), kLongText);
 }
 
-// Once painted, the area lays out the lines down to the caret while the window is idle; that must
-// not start another paint and another round, over and over.
+// Once painted, the area lays out the lines down to the caret as the event loop goes to wait; that
+// must not start another paint and another round, over and over.
 void OutputAreaTest::restsOnceWrittenAndPainted() {
   ShownArea shown(QSize(511, 372));
   QVERIFY(shown.ready);
@@ -503,7 +503,9 @@ void OutputAreaTest::restsOnceWrittenAndPainted() {
   shown.area->viewport()->installEventFilter(&count);
   QTRY_VERIFY(count.paints > 0);
   count.paints = 0;
-  QTest::qWait(300);
+  QEventLoop loop;  // running, as the window's does, where qWait only handles what is pending
+  QTimer::singleShot(300, &loop, &QEventLoop::quit);
+  loop.exec();
   QVERIFY2(count.paints <= 2, "only the caret's blinking may paint the area now");
 }
 
