@@ -230,19 +230,18 @@ bool OutputArea::selectionRunsToTheEnd() const {
   return hasRestToShow() && (caret.position() == end || caret.anchor() == end);
 }
 
-// The block at the view's bottom edge, found as the edit's own hit test finds it, but without
-// placing a cursor in its line, which would shape the line's text.
-int OutputArea::lastBlockShown() const {
+// The block at the given height in the view, walked down to from the view's top as the edit's own
+// hit test walks, laying out each block it passes; but without placing a cursor in the block's
+// line, which would shape the line's text.
+QTextBlock OutputArea::blockAtHeight(qreal y) const {
   QTextBlock block = firstVisibleBlock();
   qreal top = contentOffset().y();
-  const int bottom = viewport()->rect().bottom();
   for (qreal height = blockBoundingRect(block).height();
-       block.next().isValid() && top + height <= bottom;
-       height = blockBoundingRect(block).height()) {
+       block.next().isValid() && top + height <= y; height = blockBoundingRect(block).height()) {
     top += height;
     block = block.next();
   }
-  return block.blockNumber();
+  return block;
 }
 
 // However a line wraps, it is at least one ascent high; so the view's height in ascents is more
@@ -255,7 +254,7 @@ void OutputArea::keepAheadOfTheView() {
   const int viewLines = viewport()->height() / std::max(1, fontMetrics().ascent()) + 2;
   const int end = document()->characterCount() - 1;
   const QTextCursor caret = textCursor();
-  int reached = lastBlockShown();
+  int reached = blockAtHeight(viewport()->rect().bottom()).blockNumber();
   for (int position : {caret.position(), caret.anchor()}) {
     if (position != end)
       reached = std::max(reached, document()->findBlock(position).blockNumber());
@@ -285,17 +284,15 @@ void OutputArea::holdWholeTextInDocument() {
 
 // Before Qt moves the caret, it finds where the caret was drawn: it lays out the lines from the
 // view's top down to the caret, two views' height at most, and then the caret's own line. A
-// command leaves the caret at the end of the document, below the view.
+// command leaves the caret at the end of the document, below the view. Those two views' height
+// are laid out whatever the caret's place below the view's top.
 void OutputArea::layOutDownToTheCaret() {
+  const QTextBlock top = firstVisibleBlock();
   const QTextBlock caret = textCursor().block();
-  QTextBlock block = firstVisibleBlock();
-  if (caret.blockNumber() < block.blockNumber())
+  if (caret.blockNumber() < top.blockNumber())
     return;
-  QAbstractTextDocumentLayout* layout = document()->documentLayout();
-  const qreal reach = 2.0 * viewport()->height() + layout->blockBoundingRect(block).height();
-  for (qreal height = 0; block != caret && height <= reach; block = block.next())
-    height += layout->blockBoundingRect(block).height();
-  layout->blockBoundingRect(caret);
+  blockAtHeight(2.0 * viewport()->height() + blockBoundingRect(top).height());
+  blockBoundingRect(caret);
 }
 
 void OutputArea::aboutToEdit() {

@@ -4,6 +4,7 @@
 #include "ui/SafePasteEdit.h"
 
 #include <QString>
+#include <QTextBlock>
 
 #include <string_view>
 
@@ -58,7 +59,7 @@ class OutputArea : public SafePasteEdit {
   void appendToWritten(std::string_view utf8);
   bool hasRestToShow() const;
   bool selectionRunsToTheEnd() const;
-  int lastBlockShown() const;
+  QTextBlock blockAtHeight(qreal y) const;
   void keepAheadOfTheView();
   void showMore(qsizetype lines);
   void holdWholeTextInDocument();
