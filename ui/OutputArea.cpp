@@ -235,11 +235,10 @@ bool OutputArea::selectionRunsToTheEnd() const {
 // line, which would shape the line's text.
 QTextBlock OutputArea::blockAtHeight(qreal y) const {
   QTextBlock block = firstVisibleBlock();
-  qreal top = contentOffset().y();
-  for (qreal height = blockBoundingRect(block).height();
-       block.next().isValid() && top + height <= y; height = blockBoundingRect(block).height()) {
-    top += height;
+  qreal bottom = contentOffset().y() + blockBoundingRect(block).height();
+  while (bottom <= y && block.next().isValid()) {
     block = block.next();
+    bottom += blockBoundingRect(block).height();
   }
   return block;
 }
