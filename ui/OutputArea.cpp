@@ -47,26 +47,6 @@ QString documentTextWithCrLf(const QTextDocument* document) {
   return crLf;
 }
 
-// Keys that leave the text, the caret and the view alone: modifiers pressed on their own, and
-// the Tab keys, which move the focus or switch pages.
-bool leavesTheTextAlone(const QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return true;
-    default:
-      return false;
-  }
-}
-
 enum class KeyReach {
   kNothing,    // the text, the caret and the view stay as they are
   kSelection,  // Select All and Copy, which leave the caret where it is
@@ -74,9 +54,68 @@ enum class KeyReach {
   kWholeText,  // jumps to the end, or may change the text
 };
 
-// Any key not known to do less is taken to change the text.
-KeyReach keyReach(const QKeyEvent* event) {
-  if (leavesTheTextAlone(event))
+// Tab and Shift+Tab move the focus on to the next control, as the widget takes them before the
+// edit sees them when neither Ctrl nor Alt is held; with those, Tab is a key like any other.
+bool movesTheFocus(const QKeyEvent* event) {
+  return (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// Whether the edit types the key's text, as Qt's text controls decide it: not when there is
+// none, and not for a control character (Escape, or a letter with Ctrl) or anything typed with
+// Ctrl or Ctrl+Shift, but for a formatting character (a zero-width joiner) always. Alt with Ctrl
+// is AltGr on some keyboards, and types.
+bool typesItsText(const QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.isEmpty())
+    return false;
+  const QChar first = text.front();
+  if (first.category() == QChar::Other_Format)
+    return true;
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+    return false;
+  return first.category() != QChar::Other_Control || first == u'\t';
+}
+
+// The edit's own keys that may change the text, besides those that type; Undo and Redo only when
+// there is something to undo or redo. The direction keys set the line's writing direction.
+bool mayChangeTheText(const QKeyEvent* event, const QTextDocument* document) {
+  if (event->matches(QKeySequence::Undo))
+    return document->isUndoAvailable();
+  if (event->matches(QKeySequence::Redo))
+    return document->isRedoAvailable();
+  static constexpr QKeySequence::StandardKey kEdits[] = {
+      QKeySequence::Cut,
+      QKeySequence::Paste,
+      QKeySequence::Delete,
+      QKeySequence::Backspace,
+      QKeySequence::DeleteEndOfWord,
+      QKeySequence::DeleteStartOfWord,
+      QKeySequence::DeleteEndOfLine,
+      QKeySequence::DeleteCompleteLine,
+      QKeySequence::InsertParagraphSeparator,
+      QKeySequence::InsertLineSeparator,
+  };
+  for (QKeySequence::StandardKey edit : kEdits) {
+    if (event->matches(edit))
+      return true;
+  }
+  switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Direction_L:
+    case Qt::Key_Direction_R:
+      return true;
+    default:
+      return typesItsText(event);
+  }
+}
+
+// A key the edit does nothing with (Escape, a function key, Ctrl+Z with nothing to undo) leaves
+// the first lines alone, as a page of a large table would otherwise wait for its whole text.
+KeyReach keyReach(const QKeyEvent* event, const QTextDocument* document) {
+  if (movesTheFocus(event))
     return KeyReach::kNothing;
   if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy))
     return KeyReach::kSelection;
@@ -99,7 +138,10 @@ KeyReach keyReach(const QKeyEvent* event) {
     if (event->matches(move))
       return KeyReach::kCaret;
   }
-  return KeyReach::kWholeText;
+  if (event->matches(QKeySequence::MoveToEndOfDocument) ||
+      event->matches(QKeySequence::SelectEndOfDocument) || mayChangeTheText(event, document))
+    return KeyReach::kWholeText;
+  return KeyReach::kNothing;
 }
 
 bool typesText(const QInputMethodEvent* event) {
@@ -344,7 +386,7 @@ bool OutputArea::event(QEvent* event) {
   if (hasRestToShow()) {
     switch (event->type()) {
       case QEvent::KeyPress:
-        switch (keyReach(static_cast<const QKeyEvent*>(event))) {
+        switch (keyReach(static_cast<const QKeyEvent*>(event), document())) {
           case KeyReach::kWholeText:
             holdWholeTextInDocument();
             break;

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QtTest>
@@ -134,7 +136,8 @@ class OutputAreaTest : public QObject {
   void pastesInsertTheClipboardsTextOnly_data();
   void pastesInsertTheClipboardsTextOnly();
   void aClearedAreaHoldsWhatIsWrittenNext();
-  void modifiersAndPageSwitchesLeaveTheFirstLines();
+  void keysThatChangeNothingLeaveTheFirstLines();
+  void everyKeyEndsAsInTheWholeText();
   void restsOnceWrittenAndPainted();
   void theTextIsLaidOutInTheAreasFont_data();
   void theTextIsLaidOutInTheAreasFont();
@@ -310,7 +313,8 @@ void OutputAreaTest::workInTheAreaActsOnTheWholeText_data() {
     QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
   }) << kLongText;
   QTest::newRow("the program's text cannot be undone") << std::function([](OutputArea* area) {
-    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    typeAtTheEnd(area);
+    pressTimes(area, Qt::Key_Z, 2, Qt::ControlModifier);
   }) << kLongText;
   QTest::newRow("clicked at the top, then typed") << std::function([](OutputArea* area) {
     QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
@@ -473,8 +477,9 @@ void OutputAreaTest::theTextIsLaidOutInTheAreasFont() {
 }
 
 // Pressing Ctrl for Ctrl+Tab, or Shift on its own, must not make each page switch by the
-// keyboard build the document of a large page.
-void OutputAreaTest::modifiersAndPageSwitchesLeaveTheFirstLines() {
+// keyboard build the document of a large page; nor must a key the edit does nothing with, such
+// as Ctrl+Z, since the program's text cannot be undone.
+void OutputAreaTest::keysThatChangeNothingLeaveTheFirstLines() {
   ShownArea shown(QSize(511, 372));
   QVERIFY(shown.ready);
   shown.area->appendLines(longText());
@@ -483,8 +488,79 @@ void OutputAreaTest::modifiersAndPageSwitchesLeaveTheFirstLines() {
     QTest::keyPress(shown.area, key);
   QTest::keyClick(shown.area, Qt::Key_Tab, Qt::ControlModifier);
   QTest::keyClick(shown.area, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_F5, Qt::Key_Insert, Qt::Key_Menu})
+    QTest::keyClick(shown.area, key);
+  for (Qt::Key key : {Qt::Key_Q, Qt::Key_Z, Qt::Key_Return})
+    QTest::keyClick(shown.area, key, Qt::ControlModifier);
+  QTest::keyClick(shown.area, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  // Ctrl+Q as the X server sends it, a control character
+  QKeyEvent ctrlQ(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, QStringLiteral("\x11"));
+  QApplication::sendEvent(shown.area, &ctrlQ);
   QVERIFY(shown.area->document()->characterCount() < kLongText.size() / 10);
   QCOMPARE(shown.area->textWithCrLf(), kLongText);
+}
+
+// Every key, with every usual set of modifiers, ends as it ends in an area whose document holds
+// the whole text: the same text, caret, anchor, and steps to undo and redo. A key taken for one
+// that changes nothing, but that does, would change the first lines alone, and the rest going in
+// after it would take its undo step away.
+void OutputAreaTest::everyKeyEndsAsInTheWholeText() {
+  Lines lines;
+  for (int i = 0; i < 120; ++i)
+    lines.add("int field", std::to_string(i), " = 0; // and enough words to wrap at the width");
+  const QString text = toQt(lines.text());
+  ShownArea written(QSize(511, 372));
+  ShownArea whole(QSize(511, 372));
+  QVERIFY(written.ready && whole.ready);
+  // As on the window's pages, Tab has another control to move the focus on to.
+  for (ShownArea* shown : {&written, &whole}) shown->page.layout()->addWidget(new QLineEdit);
+  QApplication::clipboard()->setText(QStringLiteral("pasted"));
+  const auto ending = [](const OutputArea* area) {
+    const auto [caret, anchor] = caretAndAnchor(area);
+    return QStringLiteral("caret %1, anchor %2, undo %3, redo %4")
+        .arg(caret)
+        .arg(anchor)
+        .arg(area->document()->isUndoAvailable())
+        .arg(area->document()->isRedoAvailable());
+  };
+  QList<int> keys = {Qt::Key_Space, Qt::Key_1, Qt::Key_A, Qt::Key_C,
+                     Qt::Key_V,     Qt::Key_X, Qt::Key_Y, Qt::Key_Z};
+  for (const auto& [first, last] :
+       {std::pair(Qt::Key_Escape, Qt::Key_Clear), std::pair(Qt::Key_Home, Qt::Key_PageDown),
+        std::pair(Qt::Key_Shift, Qt::Key_ScrollLock), std::pair(Qt::Key_F1, Qt::Key_Direction_L),
+        std::pair(Qt::Key_Direction_R, Qt::Key_Direction_R)}) {
+    for (int key = first; key <= last; ++key) keys.append(key);
+  }
+  const Qt::KeyboardModifiers modifierSets[] = {
+      Qt::NoModifier,
+      Qt::ShiftModifier,
+      Qt::ControlModifier,
+      Qt::ControlModifier | Qt::ShiftModifier,
+      Qt::AltModifier,
+      Qt::MetaModifier,
+      Qt::ControlModifier | Qt::AltModifier,
+      Qt::ControlModifier | Qt::KeypadModifier,
+  };
+  for (int key : keys) {
+    for (Qt::KeyboardModifiers modifiers : modifierSets) {
+      written.area->clear();
+      written.area->appendLines(lines);
+      whole.area->clear();
+      QTextCursor(whole.area->document()).insertText(text);
+      whole.area->document()->clearUndoRedoStacks();
+      for (OutputArea* area : {written.area, whole.area}) {
+        QTextCursor caret(area->document());
+        caret.setPosition(10);
+        area->setTextCursor(caret);
+        QTest::keyClick(area, Qt::Key(key), modifiers);
+      }
+      QApplication::processEvents();
+      const QByteArray pressed = QKeySequence(key | modifiers.toInt()).toString().toUtf8();
+      QVERIFY2(written.area->textWithCrLf() == whole.area->textWithCrLf(), pressed);
+      QCOMPARE(ending(written.area) + " after " + pressed,
+               ending(whole.area) + " after " + pressed);
+    }
+  }
 }
 
 // Once painted, the area lays out the lines down to the caret as the event loop goes to wait; that
