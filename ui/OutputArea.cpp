@@ -48,10 +48,11 @@ QString documentTextWithCrLf(const QTextDocument* document) {
 }
 
 enum class KeyReach {
-  kNothing,    // the text, the caret and the view stay as they are
-  kSelection,  // Select All and Copy, which leave the caret where it is
-  kCaret,      // moves the caret, or the end of the selection, by a page at most
-  kWholeText,  // jumps to the end, or may change the text
+  kNothing,     // the text, the caret and the view stay as they are
+  kSelection,   // Select All and Copy, which leave the caret where it is
+  kToTheStart,  // takes the caret to the start, wherever it was
+  kCaret,       // moves the caret, or the end of the selection, by a page at most
+  kWholeText,   // jumps to the end, or may change the text
 };
 
 // Tab and Shift+Tab move the focus on to the next control, as the widget takes them before the
@@ -119,20 +120,22 @@ KeyReach keyReach(const QKeyEvent* event, const QTextDocument* document) {
     return KeyReach::kNothing;
   if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy))
     return KeyReach::kSelection;
+  if (event->matches(QKeySequence::MoveToStartOfDocument) ||
+      event->matches(QKeySequence::SelectStartOfDocument))
+    return KeyReach::kToTheStart;
   static constexpr QKeySequence::StandardKey kCaretMoves[] = {
-      QKeySequence::MoveToNextChar,        QKeySequence::MoveToPreviousChar,
-      QKeySequence::MoveToNextWord,        QKeySequence::MoveToPreviousWord,
-      QKeySequence::MoveToNextLine,        QKeySequence::MoveToPreviousLine,
-      QKeySequence::MoveToNextPage,        QKeySequence::MoveToPreviousPage,
-      QKeySequence::MoveToStartOfLine,     QKeySequence::MoveToEndOfLine,
-      QKeySequence::MoveToStartOfBlock,    QKeySequence::MoveToEndOfBlock,
-      QKeySequence::MoveToStartOfDocument, QKeySequence::SelectNextChar,
-      QKeySequence::SelectPreviousChar,    QKeySequence::SelectNextWord,
-      QKeySequence::SelectPreviousWord,    QKeySequence::SelectNextLine,
-      QKeySequence::SelectPreviousLine,    QKeySequence::SelectNextPage,
-      QKeySequence::SelectPreviousPage,    QKeySequence::SelectStartOfLine,
-      QKeySequence::SelectEndOfLine,       QKeySequence::SelectStartOfBlock,
-      QKeySequence::SelectEndOfBlock,      QKeySequence::SelectStartOfDocument,
+      QKeySequence::MoveToNextChar,     QKeySequence::MoveToPreviousChar,
+      QKeySequence::MoveToNextWord,     QKeySequence::MoveToPreviousWord,
+      QKeySequence::MoveToNextLine,     QKeySequence::MoveToPreviousLine,
+      QKeySequence::MoveToNextPage,     QKeySequence::MoveToPreviousPage,
+      QKeySequence::MoveToStartOfLine,  QKeySequence::MoveToEndOfLine,
+      QKeySequence::MoveToStartOfBlock, QKeySequence::MoveToEndOfBlock,
+      QKeySequence::SelectNextChar,     QKeySequence::SelectPreviousChar,
+      QKeySequence::SelectNextWord,     QKeySequence::SelectPreviousWord,
+      QKeySequence::SelectNextLine,     QKeySequence::SelectPreviousLine,
+      QKeySequence::SelectNextPage,     QKeySequence::SelectPreviousPage,
+      QKeySequence::SelectStartOfLine,  QKeySequence::SelectEndOfLine,
+      QKeySequence::SelectStartOfBlock, QKeySequence::SelectEndOfBlock,
   };
   for (QKeySequence::StandardKey move : kCaretMoves) {
     if (event->matches(move))
@@ -396,6 +399,7 @@ bool OutputArea::event(QEvent* event) {
             break;
           case KeyReach::kNothing:
           case KeyReach::kSelection:
+          case KeyReach::kToTheStart:
             break;
         }
         break;

@@ -22,8 +22,8 @@ namespace tw {
 // that the area shows, moves and selects exactly as it would with the whole text. Whatever needs
 // the whole text puts the rest into the document first: a change to the text, a jump to its end,
 // a key that moves the caret on from the end of a selection that runs to the end (as after
-// Select All), and dragging such a selection. Copied, such a selection takes the rest of the
-// text along as written.
+// Select All) but for one to the start of the text, and dragging such a selection. Copied, such
+// a selection takes the rest of the text along as written.
 //
 // The area paints a selection as the text edit does, the lines it holds whole at a lower cost
 // (WhollySelectedLine.h). Once it has painted, as the window's event loop goes to wait for

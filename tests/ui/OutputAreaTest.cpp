@@ -248,6 +248,18 @@ void OutputAreaTest::movesAndSelectsAsInTheWholeText_data() {
            copy(area);
          })
       << false;
+  QTest::newRow("all selected, as the page switch leaves it, then to the start")
+      << std::function([](OutputArea* area) {
+           area->selectAll();
+           QTest::keyClick(area, Qt::Key_Home, Qt::ControlModifier);
+         })
+      << false;
+  QTest::newRow("caret left at the end by the program, selected to the start, copied")
+      << std::function([copy](OutputArea* area) {
+           QTest::keyClick(area, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+           copy(area);
+         })
+      << false;
   QTest::newRow("all selected, then the caret moved up") << std::function([](OutputArea* area) {
     area->selectAll();
     QTest::keyClick(area, Qt::Key_Up, Qt::ShiftModifier);
