@@ -47,10 +47,9 @@ QString documentTextWithCrLf(const QTextDocument* document) {
   return crLf;
 }
 
+// How much of the text a key needs in the document before the edit handles it.
 enum class KeyReach {
-  kNothing,     // the text, the caret and the view stay as they are
-  kSelection,   // Select All and Copy, which leave the caret where it is
-  kToTheStart,  // takes the caret to the start, wherever it was
+  kFirstLines,  // changes nothing, selects all, copies, or takes the caret to the start
   kCaret,       // moves the caret, or the end of the selection, by a page at most
   kWholeText,   // jumps to the end, or may change the text
 };
@@ -116,13 +115,10 @@ bool mayChangeTheText(const QKeyEvent* event, const QTextDocument* document) {
 // A key the edit does nothing with (Escape, a function key, Ctrl+Z with nothing to undo) leaves
 // the first lines alone, as a page of a large table would otherwise wait for its whole text.
 KeyReach keyReach(const QKeyEvent* event, const QTextDocument* document) {
-  if (movesTheFocus(event))
-    return KeyReach::kNothing;
-  if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy))
-    return KeyReach::kSelection;
-  if (event->matches(QKeySequence::MoveToStartOfDocument) ||
+  if (movesTheFocus(event) || event->matches(QKeySequence::SelectAll) ||
+      event->matches(QKeySequence::Copy) || event->matches(QKeySequence::MoveToStartOfDocument) ||
       event->matches(QKeySequence::SelectStartOfDocument))
-    return KeyReach::kToTheStart;
+    return KeyReach::kFirstLines;
   static constexpr QKeySequence::StandardKey kCaretMoves[] = {
       QKeySequence::MoveToNextChar,     QKeySequence::MoveToPreviousChar,
       QKeySequence::MoveToNextWord,     QKeySequence::MoveToPreviousWord,
@@ -144,7 +140,7 @@ KeyReach keyReach(const QKeyEvent* event, const QTextDocument* document) {
   if (event->matches(QKeySequence::MoveToEndOfDocument) ||
       event->matches(QKeySequence::SelectEndOfDocument) || mayChangeTheText(event, document))
     return KeyReach::kWholeText;
-  return KeyReach::kNothing;
+  return KeyReach::kFirstLines;
 }
 
 bool typesText(const QInputMethodEvent* event) {
@@ -397,9 +393,7 @@ bool OutputArea::event(QEvent* event) {
             if (selectionRunsToTheEnd())
               holdWholeTextInDocument();
             break;
-          case KeyReach::kNothing:
-          case KeyReach::kSelection:
-          case KeyReach::kToTheStart:
+          case KeyReach::kFirstLines:
             break;
         }
         break;
