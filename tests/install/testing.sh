@@ -39,6 +39,11 @@ start_x() {
   done
   [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; return 1; }
   export DISPLAY=:$(cat "$work/display")
+  # The server has no session bus. With no address, the D-Bus library forks to launch one for
+  # this display; in a build with AddressSanitizer, the child can then spin for ever on an
+  # allocator lock that another of the program's threads held at the fork, and the window never
+  # shows.
+  export DBUS_SESSION_BUS_ADDRESS=disabled:
 }
 
 # The visible window with exactly TITLE, other than those in $seen, within TENTHS tenths of a
