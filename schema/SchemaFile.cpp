@@ -1,15 +1,21 @@
 #include "model/Failure.h"
+#include "model/TableFiles.h"
+#include "schema/ReadOnlyFiles.h"
 #include "schema/SchemaImport.h"
 #include "schema/SchemaReader.h"
 #include "schema/Sqlite.h"
+#include "text/TextForms.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 namespace tw {
 namespace {
@@ -18,7 +24,8 @@ constexpr std::string_view kDatabaseHeader("SQLite format 3\0", 16);
 constexpr std::size_t kHeaderSize = 100;
 // SQL text files beyond this are refused before they are read; importSqlText has the same bound.
 constexpr off_t kLongestSqlFile = 8 << 20;
-// How long an import waits for a writer that holds the database locked.
+// How long an import waits for a writer that holds the database locked, or for an app that opens
+// or closes it.
 constexpr int kBusyMilliseconds = 1000;
 
 std::string quoted(const std::string& path) {
@@ -92,21 +99,44 @@ std::string uriPath(const std::string& path) {
   return uri;
 }
 
-// Read-only, and nothing made beside the file: a database in WAL mode needs its -wal and -shm
-// files, which SQLite would create for a reader when they are missing. Without them every page
-// is in the file itself and no connection has it open, so it is read as immutable (no locks, no
-// index of the log); with both present it is read through them, as every other reader does.
-std::string openingUri(const std::string& path, std::string_view header) {
-  std::string uri = uriPath(path) + "?mode=ro";
-  const bool walMode = header[18] == 2 || header[19] == 2;
-  if (!walMode)
-    return uri;
+// How a database is read. Outside WAL mode, read-only. In WAL mode without -wal and -shm beside
+// it, every page is in the file itself and no connection has it open, so it is read as immutable
+// (no locks, no index of the log). With both present it is read through them, as every other
+// reader does, with the -shm file mapped read-only (SQLite's course for readers that may not
+// write it).
+enum class Course { kReadOnly, kImmutable, kThroughTheLog };
+
+bool walMode(std::string_view header) {
+  return header[18] == 2 || header[19] == 2;
+}
+
+// A state of the -wal and -shm files that their app passes through while it opens or closes the
+// database: the import tries again for a moment.
+struct LogInFlux : Failure {
+  using Failure::Failure;
+};
+
+Course courseFor(const std::string& path, std::string_view header) {
+  if (!walMode(header))
+    return Course::kReadOnly;
   const bool log = exists(path + "-wal");
   const bool index = exists(path + "-shm");
   if (log != index)
-    throw Failure(std::string("its write-ahead log is incomplete (") + (log ? "-shm" : "-wal") +
-                  " file missing); open the database once with SQLite to recover it");
-  return log ? uri : uri + "&immutable=1";
+    throw LogInFlux(std::string("its write-ahead log is incomplete (") + (log ? "-shm" : "-wal") +
+                    " file missing); open the database once with SQLite to recover it");
+  return log ? Course::kThroughTheLog : Course::kImmutable;
+}
+
+std::string openingUri(const std::string& path, Course course) {
+  const std::string uri = uriPath(path) + "?mode=ro";
+  switch (course) {
+    case Course::kImmutable:
+      return uri + "&immutable=1";
+    case Course::kThroughTheLog:
+      return uri + "&readonly_shm=1";
+    default:
+      return uri;
+  }
 }
 
 // SQLite's own words for the two states a user meets most are about writing, not reading.
@@ -117,7 +147,62 @@ std::string explained(sqlite3* db, const std::string& message) {
            "with its app or with SQLite";
   if ((code & 0xff) == SQLITE_BUSY)  // "database is locked"
     return "another program holds it locked while it writes; try again when it is done";
+  if (code == SQLITE_READONLY_RECOVERY || code == SQLITE_READONLY_CANTINIT)
+    return "its write-ahead log must be recovered first; open the database once with its app or "
+           "with SQLite";
   return message;
+}
+
+// The -shm file is new and not yet set up, or the -wal or -shm file went away under SQLite.
+bool logInFlux(int code) {
+  return code == SQLITE_READONLY_RECOVERY || code == SQLITE_READONLY_CANTINIT ||
+         code == SQLITE_READONLY_DIRECTORY || (code & 0xff) == SQLITE_CANTOPEN;
+}
+
+ImportedSchema readDatabase(const std::string& uri) {
+  sqlite::Database db;
+  try {
+    db = sqlite::open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    sqlite3_busy_timeout(db.get(), kBusyMilliseconds);
+    sqlite::guardImport(db.get());
+    ImportedSchema schema = readSchema(db.get());
+    if (schema.tables.empty())
+      throw Failure("the database holds no table");
+    return schema;
+  } catch (const Failure& failure) {
+    const int code = db ? sqlite3_extended_errcode(db.get()) : SQLITE_OK;
+    if (logInFlux(code))
+      throw LogInFlux(explained(db.get(), failure.what()));
+    throw Failure(explained(db.get(), failure.what()));
+  }
+}
+
+// One of the window's table files: lines of TYPE=name, where SQL text ends its statements with
+// ";". A type's parentheses close on its line, as in DECIMAL(10,2), which keeps a CREATE
+// statement such as "CREATE TABLE a (x DEFAULT (1=1))" for SQL.
+bool isTableFileText(std::string_view text) {
+  if (text.find(';') != std::string_view::npos)
+    return false;
+  bool entries = false;
+  for (const std::string& line : readTableFileText(text)) {
+    if (line.empty())
+      continue;
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos)
+      return false;
+    const std::string_view type = std::string_view(line).substr(0, equals);
+    if (std::count(type.begin(), type.end(), '(') != std::count(type.begin(), type.end(), ')'))
+      return false;
+    entries = true;
+  }
+  return entries;
+}
+
+ImportedSchema tableFileSchema(const std::string& path, std::string_view text) {
+  ImportedSchema schema;
+  schema.tables.push_back(
+      {lower(std::filesystem::path(path).stem().string()), readTableFileText(text), {}});
+  return schema;
 }
 
 }  // namespace
@@ -133,17 +218,21 @@ ImportedSchema importDatabaseFile(const std::string& path) {
   if (header.size() < kHeaderSize || !header.starts_with(kDatabaseHeader))
     throw Failure("Cannot import " + quoted(path) + ": it is not an SQLite database");
   const sqlite::HeapLimit heapLimit(sqlite::kImportMemory);
-  sqlite::Database db;
+  const sqlite::ReadOnlyFiles readOnly;
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
   try {
-    db = sqlite::open(openingUri(path, header), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-    sqlite3_busy_timeout(db.get(), kBusyMilliseconds);
-    sqlite::guardImport(db.get());
-    ImportedSchema schema = readSchema(db.get());
-    if (schema.tables.empty())
-      throw Failure("the database holds no table");
-    return schema;
+    for (;;) {
+      try {
+        return readDatabase(openingUri(path, courseFor(path, header)));
+      } catch (const LogInFlux&) {
+        if (std::chrono::steady_clock::now() > deadline)
+          throw;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
   } catch (const Failure& failure) {
-    throw Failure("Cannot import " + quoted(path) + ": " + explained(db.get(), failure.what()));
+    throw Failure("Cannot import " + quoted(path) + ": " + failure.what());
   }
 }
 
@@ -163,6 +252,8 @@ ImportedSchema importSchemaFile(const std::string& path) {
   if (text.find('\0') != std::string::npos)
     throw Failure("Cannot import " + quoted(path) + ": it is neither an SQLite database nor " +
                   "SQL text");
+  if (isTableFileText(text))
+    return tableFileSchema(path, text);
   try {
     return importSqlText(text);
   } catch (const Failure& failure) {

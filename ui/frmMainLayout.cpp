@@ -135,6 +135,7 @@ void TForm1::buildToolsPanel() {
 
   Label1 = makeLabel("Label1", "Table name", {10, 17}, GroupBox1);
   txtTableName = named(new QLineEdit(GroupBox1), "txtTableName");
+  txtTableName->setAccessibleName(Label1->text());  // what a screen reader calls the box
   panel->anchor(txtTableName, {8, 33, 166, 21}, kLeftTopRight);
 
   struct CommandButton {
@@ -226,10 +227,13 @@ void TForm1::buildTablePage() {
                      "BLOB", "TEXT", "NULL"});
   cboType->setMaxVisibleItems(cboType->count());
   cboType->setCurrentIndex(-1);
-  cboType->setEditText(QStringLiteral("TEXT"));
+  cboType->setEditText(QString::fromLatin1(kStartingType));
 
   txtName = named(new QLineEdit(GroupBox3), "txtName");
   txtName->setGeometry(159, 35, 120, 21);
+  // A screen reader says what each box is by the caption beside it.
+  cboType->setAccessibleName(Label2->text());
+  txtName->setAccessibleName(Label3->text());
   btnSave = makeButton("btnSave", "", GroupBox3);
   btnSave->setGeometry(8, 64, 109, 25);
   btnEsit = makeButton("btnEsit", "", GroupBox3);

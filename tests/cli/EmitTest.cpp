@@ -150,10 +150,22 @@ TEST_F(EmitTest, DbAndSqlGiveTheSchemasFieldsUnderTheNameAsTyped) {
     EXPECT_EQ(missing.err,
               "tablewright-gen: No table people in \"" + path + "\" (its tables: Person)\n");
   }
-  const Outcome notDatabase = runGen({"emit", "--table", "person", "--db", sql});
-  EXPECT_EQ(notDatabase.status, 1);
-  EXPECT_EQ(notDatabase.err,
-            "tablewright-gen: Cannot import \"" + sql + "\": it is not an SQLite database\n");
+  // The file's content decides, not the option or the name: as the window reads a dropped file.
+  const std::string sqlNamedDb = folder / "schema.db";
+  writeFile(sqlNamedDb, readFile(sql));
+  for (const auto& [source, path] :
+       {std::pair{"--db", sql}, std::pair{"--sql", db}, std::pair{"--db", sqlNamedDb}}) {
+    SCOPED_TRACE(std::string(source) + " " + path);
+    EXPECT_EQ(runGen({"emit", "--table", "person", source, path}).out, expected);
+  }
+  writeFile(sqlNamedDb, "CREATE TABLE a (x);\nSELECT 1;\n");
+  for (const char* source : {"--db", "--sql"}) {
+    const Outcome refused = runGen({"emit", "--table", "a", source, sqlNamedDb});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.starts_with("tablewright-gen: Cannot import \"" + sqlNamedDb +
+                                        "\": SQL line 2: SELECT does not define a schema"))
+        << refused.err;
+  }
 }
 
 // Each bad command line or unreadable input: its exit status and the one line it writes.

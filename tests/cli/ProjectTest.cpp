@@ -293,7 +293,7 @@ TEST_F(ProjectTest, BadInputWritesNothing) {
       {{"--db", folder / "bad.sql", "--package", "com.example.app", "--out", out},
        1,
        "tablewright-gen: Cannot import \"" + (folder / "bad.sql") +
-           "\": it is not an SQLite database"},
+           "\": The SQL text defines no table"},
       {{"--data", folder / "empty", "--package", "com.example.app", "--out", out},
        1,
        "tablewright-gen: No table to write: every table was left out"},
