@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/HelpTexts.h"
 #include "model/Failure.h"
+#include "project/TableFindings.h"
 #include "text/TextForms.h"
 
 #include <algorithm>
@@ -55,9 +56,18 @@ SourceTable readNamedTable(const std::string& command, const Options& options) {
   return table;
 }
 
-void reportNotices(std::ostream& err, const SourceTable& table) {
+std::vector<Finding> noticeFindings(const SourceTable& table) {
+  std::vector<Finding> findings;
   for (const std::string& notice : table.notices)
-    err << table.origin << ": warning: table '" << table.name << "': " << notice << "\n";
+    findings.push_back({0, false, "table '" + table.name + "': " + notice, kImportNoticeCode});
+  return findings;
+}
+
+void reportNotices(std::ostream& err, const SourceTable& table) {
+  for (Finding notice : noticeFindings(table)) {
+    notice.code = {};  // codes are check's
+    err << findingLine(table.origin, notice) << "\n";
+  }
 }
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/Options.h"
+#include "project/TableFindings.h"
 #include "project/TableSources.h"
 
 namespace tw {
@@ -27,7 +28,9 @@ inline const std::set<std::string> kTableOptions = {"--table", "--file", "--data
 // The table that --table names, from the one source given. Raises UsageError for a blank name.
 SourceTable readNamedTable(const std::string& command, const Options& options);
 
-// What the importer noticed about a table, each as a warning in check's format.
+// What the importer noticed about a table, each as a warning of check's with its code, and written
+// to `err` in check's format without it, for emit and project.
+std::vector<Finding> noticeFindings(const SourceTable& table);
 void reportNotices(std::ostream& err, const SourceTable& table);
 
 }  // namespace tw

@@ -69,6 +69,7 @@ what would be written is left untouched.
 
 const std::string_view kCheckHelp =
     R"(Usage: tablewright-gen check --table NAME (--file PATH | --data DIR | --db FILE | --sql FILE)
+                             [--format text|json]
 Report, before the text is pasted, what in the table NAME would give Java or SQL that fails:
 names that are Java keywords or not Java identifiers, SQLite keywords left unquoted, field
 names that SQLite takes for the same, more than one PRIMARY KEY, no field named id, and types
@@ -77,13 +78,17 @@ that the window does not map to a Java type.
 Each finding is one line on standard error, FILE:LINE: error: TEXT when the emitted code would
 fail to compile or run, FILE:LINE: warning: TEXT otherwise. For a table file, FILE is the table
 file and LINE the field's line; for --db and --sql, FILE is the database or SQL file and LINE
-the field's position in the table. Findings about the table name have no LINE.
+the field's position in the table. Findings about the table name have no LINE. Each line
+ends with the finding's code, such as [TW005]; man tablewright-gen lists the codes.
 
   --table NAME    the table, as typed into the window's table name
   --file PATH     the table file PATH
   --data DIR      NAME's table file in the Data folder DIR
   --db FILE       the table NAME of the SQLite database FILE
   --sql FILE      the CREATE TABLE statement of NAME in the SQL file FILE
+  --format json   write the findings to standard output as one JSON array of objects with
+                  file, line (null for the table), severity, code and message, instead of
+                  lines on standard error (--format text, the default)
 
 Exit status: 1 when an error is found or the table cannot be read, otherwise 0.
 

@@ -1,5 +1,5 @@
 # bash completion for tablewright-gen: its commands, their options, and the words of --what,
-# --methods and --eol.
+# --methods, --eol and --format.
 _tablewright_gen() {
   local current=${COMP_WORDS[COMP_CWORD]} previous=${COMP_WORDS[COMP_CWORD - 1]}
   local command=${COMP_WORDS[1]}
@@ -24,6 +24,9 @@ _tablewright_gen() {
     --eol)
       COMPREPLY=($(compgen -W "lf crlf" -- "$current"))
       return ;;
+    --format)
+      COMPREPLY=($(compgen -W "text json" -- "$current"))
+      return ;;
     --table | --package)
       return ;;
   esac
@@ -31,7 +34,7 @@ _tablewright_gen() {
   case $command in
     emit) options="--table --file --data --db --sql --what --methods --eol --help" ;;
     project) options="--db --sql --data --package --out --force --help" ;;
-    check) options="--table --file --data --db --sql --help" ;;
+    check) options="--table --file --data --db --sql --format --help" ;;
     *) return ;;
   esac
   COMPREPLY=($(compgen -W "$options" -- "$current"))
