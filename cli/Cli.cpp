@@ -29,6 +29,7 @@ const std::map<std::string, Command, std::less<>> kCommands = {
     {"emit", {runEmit, kEmitHelp}},
     {"project", {runProject, kProjectHelp}},
     {"check", {runCheck, kCheckHelp}},
+    {"tables", {runTables, kTablesHelp}},
 };
 
 bool asksForHelp(const std::vector<std::string>& args) {
@@ -74,7 +75,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   CommandResult result;
   try {
     if (args.empty())
-      throw UsageError("no command given (emit, project or check; see --help)");
+      throw UsageError("no command given (emit, project, check or tables; see --help)");
     const std::string& first = args.front();
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (first == "--help") {
@@ -85,7 +86,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       result = asksForHelp(rest) ? CommandResult{std::string(command->second.help), kExitSuccess}
                                  : command->second.run(rest, err);
     } else {
-      throw UsageError("unknown command '" + first + "' (emit, project or check; see --help)");
+      throw UsageError("unknown command '" + first +
+                       "' (emit, project, check or tables; see --help)");
     }
   } catch (const UsageError& usage) {
     err << kProgram << ": " << usage.what() << "\n";

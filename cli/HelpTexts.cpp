@@ -10,6 +10,7 @@ Commands:
   emit      write the window's outputs for one table to standard output
   project   write whole Java source files for every table of a schema
   check     report what in a table would give Java that fails to compile or run
+  tables    list the tables of a schema or a Data folder, one name a line
 
 Run 'tablewright-gen COMMAND --help' for the options of a command.
 
@@ -91,6 +92,18 @@ ends with the finding's code, such as [TW005]; man tablewright-gen lists the cod
                   lines on standard error (--format text, the default)
 
 Exit status: 1 when an error is found or the table cannot be read, otherwise 0.
+
+  --help          show this help and exit
+)";
+
+const std::string_view kTablesHelp =
+    R"(Usage: tablewright-gen tables (--db FILE | --sql FILE | --data DIR)
+List the names of the tables, one a line, in the schema's order or, for a Data folder,
+in the order of the files' names.
+
+  --db FILE       the tables of the SQLite database FILE
+  --sql FILE      the tables that the SQL file FILE defines
+  --data DIR      the table files of the Data folder DIR (PERSON.txt gives person)
 
   --help          show this help and exit
 )";

@@ -168,6 +168,31 @@ TEST_F(EmitTest, DbAndSqlGiveTheSchemasFieldsUnderTheNameAsTyped) {
   }
 }
 
+// tables lists what --table can name, for scripts and the bash completion.
+TEST_F(EmitTest, TablesListsTheNamesThatTableTakes) {
+  const std::string sql = folder / "schema.sql";
+  writeFile(sql,
+            "CREATE TABLE Person (id INTEGER PRIMARY KEY);\nCREATE VIEW v AS SELECT 1;\n"
+            "CREATE TABLE \"my pet\" (id INTEGER);\n");
+  std::filesystem::create_directory(folder / "Data");
+  writeFile(folder / "Data/PERSON.txt", tableFileBytes({"INTEGER PRIMARY KEY=id"}));
+  writeFile(folder / "Data/ORDER.txt", tableFileBytes({"TEXT=name"}));
+  const Outcome fromSql = runGen({"tables", "--sql", sql});
+  EXPECT_EQ(fromSql.status, 0);
+  EXPECT_EQ(fromSql.out, "Person\nmy pet\n");
+  EXPECT_EQ(fromSql.err, "");
+  EXPECT_EQ(runGen({"tables", "--data", folder / "Data"}).out, "order\nperson\n");
+
+  const Outcome missing = runGen({"tables", "--db", folder / "none.db"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "tablewright-gen: Cannot import \"" + (folder / "none.db") +
+                             "\": No such file or directory\n");
+  const Outcome noSource = runGen({"tables"});
+  EXPECT_EQ(noSource.status, 2);
+  EXPECT_EQ(noSource.err, "tablewright-gen: tables: one of --db | --sql | --data is required\n");
+}
+
 // Each bad command line or unreadable input: its exit status and the one line it writes.
 TEST_F(EmitTest, BadInputEndsWithOneClearLineAndNoOutput) {
   const std::string file = fileOf(kTables[0]);
@@ -240,10 +265,10 @@ TEST_F(EmitTest, BadInputEndsWithOneClearLineAndNoOutput) {
        2,
        "tablewright-gen: emit: unknown option --method; did you mean --methods?"},
       {{"emit", "person"}, 2, "tablewright-gen: emit: unexpected argument 'person'"},
-      {{}, 2, "tablewright-gen: no command given (emit, project or check; see --help)"},
+      {{}, 2, "tablewright-gen: no command given (emit, project, check or tables; see --help)"},
       {{"emitt"},
        2,
-       "tablewright-gen: unknown command 'emitt' (emit, project or check; see --help)"},
+       "tablewright-gen: unknown command 'emitt' (emit, project, check or tables; see --help)"},
   };
   for (const Case& c : cases) {
     std::string command;
