@@ -34,6 +34,8 @@ Table:
   --data DIR      read them from NAME's table file in the Data folder DIR, as Load does
   --db FILE       read them from the table NAME of the SQLite database FILE
   --sql FILE      read them from the CREATE TABLE statement of NAME in the SQL file FILE
+                  (a file of --db or --sql is read by its content: a database, a table
+                  file, or SQL text, of which statements about rows are skipped)
 
 Output:
   --what LIST     a comma list of define, create, columns, model, script, or all

@@ -110,9 +110,9 @@ bool walMode(std::string_view header) {
   return header[18] == 2 || header[19] == 2;
 }
 
-// A state of the -wal and -shm files that their app passes through while it opens or closes the
-// database: the import tries again for a moment.
-struct LogInFlux : Failure {
+// A state that the database's app passes through, as it writes or as it opens or closes the
+// database: the import tries again until kBusyMilliseconds have passed.
+struct Transient : Failure {
   using Failure::Failure;
 };
 
@@ -122,7 +122,7 @@ Course courseFor(const std::string& path, std::string_view header) {
   const bool log = exists(path + "-wal");
   const bool index = exists(path + "-shm");
   if (log != index)
-    throw LogInFlux(std::string("its write-ahead log is incomplete (") + (log ? "-shm" : "-wal") +
+    throw Transient(std::string("its write-ahead log is incomplete (") + (log ? "-shm" : "-wal") +
                     " file missing); open the database once with SQLite to recover it");
   return log ? Course::kThroughTheLog : Course::kImmutable;
 }
@@ -153,10 +153,12 @@ std::string explained(sqlite3* db, const std::string& message) {
   return message;
 }
 
-// The -shm file is new and not yet set up, or the -wal or -shm file went away under SQLite.
-bool logInFlux(int code) {
+// The -shm file is new and not yet set up, the -wal or -shm file went away under SQLite, or the
+// app's checkpoint holds the log while it closes the database.
+bool isTransient(int code) {
   return code == SQLITE_READONLY_RECOVERY || code == SQLITE_READONLY_CANTINIT ||
-         code == SQLITE_READONLY_DIRECTORY || (code & 0xff) == SQLITE_CANTOPEN;
+         code == SQLITE_READONLY_DIRECTORY || (code & 0xff) == SQLITE_CANTOPEN ||
+         (code & 0xff) == SQLITE_BUSY || code == SQLITE_PROTOCOL;
 }
 
 ImportedSchema readDatabase(const std::string& uri) {
@@ -171,8 +173,8 @@ ImportedSchema readDatabase(const std::string& uri) {
     return schema;
   } catch (const Failure& failure) {
     const int code = db ? sqlite3_extended_errcode(db.get()) : SQLITE_OK;
-    if (logInFlux(code))
-      throw LogInFlux(explained(db.get(), failure.what()));
+    if (isTransient(code))
+      throw Transient(explained(db.get(), failure.what()));
     throw Failure(explained(db.get(), failure.what()));
   }
 }
@@ -225,7 +227,7 @@ ImportedSchema importDatabaseFile(const std::string& path) {
     for (;;) {
       try {
         return readDatabase(openingUri(path, courseFor(path, header)));
-      } catch (const LogInFlux&) {
+      } catch (const Transient&) {
         if (std::chrono::steady_clock::now() > deadline)
           throw;
       }

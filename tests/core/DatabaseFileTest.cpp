@@ -144,25 +144,31 @@ class AppProcess {
     if (pid_ == 0) {
       close(ready[0]);
       close(stop[1]);
+      if (!reopens) {
+        // Open, change, and then hold the database without touching it until told to stop.
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        (void)!write(ready[1], "r", 1);
+        char byte;
+        (void)!read(stop[0], &byte, 1);
+        sqlite3_close(db);
+        _exit(0);
+      }
       fcntl(stop[0], F_SETFL, O_NONBLOCK);
       const auto stopped = [&] {
         char byte;
         return read(stop[0], &byte, 1) == 0;
       };
-      sqlite3* db = nullptr;
       bool signalled = false;
       do {
-        if (db == nullptr)
-          sqlite3_open(path.c_str(), &db);
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
         sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-        if (reopens) {
-          sqlite3_close(db);
-          db = nullptr;
-        }
+        sqlite3_close(db);
         if (!std::exchange(signalled, true))
           (void)!write(ready[1], "r", 1);
-      } while (!stopped() && (reopens || (usleep(1000), true)));
-      sqlite3_close(db);
+      } while (!stopped());
       _exit(0);
     }
     close(ready[1]);
