@@ -227,6 +227,25 @@ TEST(DatabaseFile, AnAppThatClosesItsWalDatabaseDuringTheImportFindsNothingMadeB
   EXPECT_EQ(names, std::vector<std::string>{"app.db"});
 }
 
+// A schema far beyond any app's would hold the window for seconds; it is refused at once, and
+// sqlite_sequence, which every AUTOINCREMENT database holds, does not count.
+TEST(DatabaseFile, ASchemaOfMoreThanTenThousandTablesIsRefused) {
+  const TestFolder folder;
+  const std::string path = folder / "app.db";
+  const auto tables = [](int from, int to) {
+    std::string sql = "BEGIN;";
+    for (int t = from; t < to; ++t)
+      sql += "CREATE TABLE t" + std::to_string(t) + " (id INTEGER PRIMARY KEY AUTOINCREMENT);";
+    return sql + "COMMIT;";
+  };
+  Connection(path).run(tables(0, 10000));
+  EXPECT_EQ(importDatabaseFile(path).tables.size(), 10000u);
+  Connection(path).run(tables(10000, 10001));
+  EXPECT_EQ(failureOf([&] { importDatabaseFile(path); }),
+            "Cannot import \"" + path +
+                "\": the schema holds 10001 tables, more than the 10000 an import reads");
+}
+
 TEST(DatabaseFile, AnExclusiveLockEndsInAClearError) {
   const TestFolder folder;
   const std::string path = folder / "app.db";
