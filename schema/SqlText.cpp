@@ -62,8 +62,8 @@ struct Admission {
   // A statement about rows, or the PRAGMA with which a dump brackets its records of virtual
   // tables: never run, only counted, so that a dump of a database reads as its schema.
   bool aboutRows = false;
-  bool queries = false;
-  bool rowsOfSchemaTable = false;
+  bool queries = false;            // reads outside a definition: a query, refused unrun
+  bool rowsOfSchemaTable = false;  // begins by writing the schema table, as a CREATE does
   bool atFirstAction = true;
 
   // Whether the statement that SQLite did not prepare is one to pass over: about rows, about a
