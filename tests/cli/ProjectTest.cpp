@@ -246,6 +246,24 @@ TEST_F(ProjectTest, ReportsEveryAdaptationAndEveryTableLeftOut) {
   }
 }
 
+// sqlite_sequence is in every database that uses AUTOINCREMENT, and in every dump of one: it is
+// passed over without a warning, and the dump's rows with one notice that counts them.
+TEST_F(ProjectTest, SqlitesOwnTablesAndADumpsRowsPassQuietly) {
+  const Outcome run = projectFromSql(
+      "BEGIN TRANSACTION;\n"
+      "CREATE TABLE note (id INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT);\n"
+      "INSERT INTO note VALUES(1,'first');\n"
+      "DELETE FROM sqlite_sequence;\n"
+      "INSERT INTO sqlite_sequence VALUES('note',1);\n"
+      "COMMIT;\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, (folder / "schema.sql") +
+                         ": warning: Skipped 3 statements about rows or about tables the text does "
+                         "not define.\n");
+  EXPECT_TRUE(fs::exists(folder / "src/com/example/app/NoteDataSource.java"));
+  EXPECT_FALSE(fs::exists(folder / "src/com/example/app/Sqlite_sequence.java"));
+}
+
 TEST_F(ProjectTest, TablesTheirTextCannotCarryAreLeftOut) {
   table("BAD.txt", {"INTEGER PRIMARY KEY=id", "TEXT DEFAULT \"x\"=note"});
   table("EVIL.txt", {"INTEGER PRIMARY KEY=id", "TEXT); DROP TABLE person; --=note"});
