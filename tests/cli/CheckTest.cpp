@@ -7,9 +7,10 @@ namespace {
 
 class CheckTest : public ::testing::Test {
  protected:
-  Outcome check(const std::string& table, const std::vector<std::string>& entries) {
+  Outcome check(const std::string& table, const std::vector<std::string>& entries,
+                const std::string& format = "text") {
     writeFile(file, tableFileBytes(entries));
-    return runGen({"check", "--table", table, "--file", file});
+    return runGen({"check", "--table", table, "--file", file, "--format", format});
   }
   TemporaryFolder folder;
   const std::string file = folder / "table.txt";
@@ -195,6 +196,16 @@ TEST_F(CheckTest, JsonFormatListsTheFindingsWithTheirCodes) {
   const Outcome clean = runGen({"check", "--table", "clean", "--sql", sql, "--format=json"});
   EXPECT_EQ(clean.status, 0);
   EXPECT_EQ(clean.out, "[]\n");
+  // A table file's 8-bit text that is no UTF-8 still gives JSON: each such byte as its character.
+  const Outcome latin = check(
+      "person", {"INTEGER PRIMARY KEY=id", "TEXT=pr\xe9-nom\x01", "TEXT=pr\xc3\xa9-nom"}, "json");
+  std::string messages;
+  for (std::size_t at = 0; (at = latin.out.find("\"message\": ", at)) != std::string::npos; ++at)
+    messages += latin.out.substr(at, latin.out.find('}', at) - at) + "\n";
+  EXPECT_EQ(messages,
+            "\"message\": \"field name 'pr\\u00e9-nom\\u0001' is not a Java identifier\"\n"
+            "\"message\": \"field name 'pr\xc3\xa9-nom' is not a Java identifier\"\n")
+      << latin.out;
   const Outcome wrong = runGen({"check", "--table", "clean", "--sql", sql, "--format", "xml"});
   EXPECT_EQ(wrong.status, 2);
   EXPECT_EQ(wrong.out, "");
