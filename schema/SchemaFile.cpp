@@ -167,6 +167,11 @@ ImportedSchema readDatabase(const std::string& uri) {
     db = sqlite::open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     sqlite3_busy_timeout(db.get(), kBusyMilliseconds);
     sqlite::guardImport(db.get());
+    // A sort that outgrows its cache stays in memory: ReadOnlyFiles would refuse its temporary
+    // file.
+    if (sqlite3_exec(db.get(), "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) !=
+        SQLITE_OK)
+      throw Failure(sqlite3_errmsg(db.get()));
     ImportedSchema schema = readSchema(db.get());
     if (schema.tables.empty())
       throw Failure("the database holds no table");
