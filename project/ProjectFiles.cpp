@@ -1,7 +1,7 @@
 #include "project/ProjectFiles.h"
 
 #include "emit/Emitters.h"
-#include "emit/TextForms.h"
+#include "emit/JavaNamesAndTypes.h"
 #include "project/TableAdaptation.h"
 #include "schema/NameChecks.h"
 

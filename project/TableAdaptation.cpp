@@ -1,7 +1,7 @@
 #include "project/TableAdaptation.h"
 
 #include "emit/EmitHelpers.h"
-#include "emit/TextForms.h"
+#include "emit/JavaNamesAndTypes.h"
 #include "project/SqliteProbe.h"
 #include "schema/FieldTypes.h"
 #include "schema/NameChecks.h"

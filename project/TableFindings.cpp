@@ -1,7 +1,7 @@
 #include "project/TableFindings.h"
 
 #include "emit/EmitHelpers.h"
-#include "emit/TextForms.h"
+#include "emit/JavaNamesAndTypes.h"
 #include "model/FieldList.h"
 #include "project/SqliteProbe.h"
 #include "schema/NameChecks.h"

@@ -1,4 +1,6 @@
 #include "model/Failure.h"
+#include "model/FileReading.h"
+#include "model/SystemCalls.h"
 #include "model/TableFiles.h"
 #include "schema/ReadOnlyFiles.h"
 #include "schema/SchemaImport.h"
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 namespace tw {
 namespace {
@@ -32,52 +35,43 @@ std::string quoted(const std::string& path) {
   return "\"" + path + "\"";
 }
 
-[[noreturn]] void failWithErrno(const std::string& path) {
-  throw Failure("Cannot import " + quoted(path) + ": " + std::strerror(errno));
+[[noreturn]] void failWithCode(const std::string& path, int code) {
+  throw Failure("Cannot import " + quoted(path) + ": " + std::strerror(code));
 }
 
 // An open descriptor of a regular file, read without waiting: a FIFO or a device is refused
 // before anything blocks on it.
 class RegularFile {
  public:
-  explicit RegularFile(const std::string& path) : path_(path) {
-    descriptor_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor_ < 0)
-      failWithErrno(path);
+  explicit RegularFile(const std::string& path)
+      : path_(path),
+        descriptor_(systemCalls(),
+                    ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {
+    if (descriptor_.get() < 0)
+      failWithCode(path, errno);
     struct stat info {};
-    if (::fstat(descriptor_, &info) != 0)
-      failWithErrno(path);
+    if (::fstat(descriptor_.get(), &info) != 0)
+      failWithCode(path, errno);
     if (!S_ISREG(info.st_mode))
       throw Failure("Cannot import " + quoted(path) + ": it is not a regular file");
     size_ = info.st_size;
   }
-  ~RegularFile() { ::close(descriptor_); }
-  RegularFile(const RegularFile&) = delete;
-  RegularFile& operator=(const RegularFile&) = delete;
 
   off_t size() const { return size_; }
 
   // Up to `count` bytes from the start.
   std::string read(std::size_t count) const {
-    std::string bytes(count, '\0');
-    std::size_t done = 0;
-    while (done < count) {
-      const ssize_t got = ::pread(descriptor_, bytes.data() + done, count - done, done);
-      if (got < 0 && errno == EINTR)
-        continue;
-      if (got < 0)
-        failWithErrno(path_);
-      if (got == 0)
-        break;
-      done += static_cast<std::size_t>(got);
-    }
-    bytes.resize(done);
-    return bytes;
+    if (::lseek(descriptor_.get(), 0, SEEK_SET) < 0)
+      failWithCode(path_, errno);
+    BytesRead read = readFrom(descriptor_.get(), count);
+    if (read.error != 0)
+      failWithCode(path_, read.error);
+    return std::move(read.bytes);
   }
 
  private:
   std::string path_;
-  int descriptor_ = -1;
+  Descriptor descriptor_;
   off_t size_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schema/SchemaFacts.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,8 @@ struct ImportedTable {
   std::vector<std::string> entries;
   // What the import noticed about this table, one sentence each.
   std::vector<std::string> notices;
+  // The table as SQLite holds it, for the writers that recreate it whole.
+  TableFacts facts;
 };
 
 // What an import passed over outside the tables, counted.
@@ -28,6 +32,9 @@ struct ImportedSchema {
   std::vector<ImportedTable> tables;
   // What was skipped outside the tables (views, virtual tables, ...), one sentence each.
   std::vector<std::string> notices;
+  // The statements that recreate the schema, views, indexes and triggers included.
+  std::vector<SchemaStatement> statements;
+  int userVersion = 0;
   SkippedObjects skipped;
 };
 

@@ -3,6 +3,7 @@
 #include "model/Failure.h"
 #include "schema/FieldTypes.h"
 #include "schema/NameChecks.h"
+#include "schema/SchemaFacts.h"
 #include "schema/Sqlite.h"
 #include "text/TextForms.h"
 
@@ -10,15 +11,6 @@
 
 namespace tw {
 namespace {
-
-struct Column {
-  std::string name;
-  std::string declaredType;
-  int primaryKeyPart = 0;  // 1-based place in the primary key, 0 when not in it
-  int hidden = 0;          // 2 and 3: a generated column
-  bool notNull = false;
-  bool hasDefault = false;
-};
 
 std::string quoted(std::string_view name) {
   return "\"" + std::string(name) + "\"";
@@ -42,20 +34,6 @@ sqlite::Statement aboutTable(sqlite3* db, std::string_view sql, const std::strin
   return statement;
 }
 
-std::vector<Column> columnsOf(sqlite3* db, const std::string& table) {
-  const auto statement = aboutTable(db,
-                                    "SELECT name, type, pk, hidden, \"notnull\", "
-                                    "dflt_value IS NOT NULL FROM main.pragma_table_xinfo(?1)",
-                                    table);
-  std::vector<Column> columns;
-  while (sqlite::step(statement.get()))
-    columns.push_back(
-        {sqlite::text(statement.get(), 0), sqlite::text(statement.get(), 1),
-         sqlite3_column_int(statement.get(), 2), sqlite3_column_int(statement.get(), 3),
-         sqlite3_column_int(statement.get(), 4) != 0, sqlite3_column_int(statement.get(), 5) != 0});
-  return columns;
-}
-
 // Each row of the query about the table as one text, the rows joined by ", ".
 std::string listed(sqlite3* db, std::string_view sql, const std::string& table) {
   const auto statement = aboutTable(db, sql, table);
@@ -66,12 +44,12 @@ std::string listed(sqlite3* db, std::string_view sql, const std::string& table) 
 
 // The constraints of the columns, which a field entry has no place for: "NOT NULL on a, b; ...".
 std::string constraintsOf(sqlite3* db, const std::string& table,
-                          const std::vector<Column>& columns) {
+                          const std::vector<ColumnFacts>& columns) {
   std::vector<std::string> notNull, withDefault;
-  for (const Column& column : columns) {
-    if (column.notNull && column.primaryKeyPart == 0)  // a key has a notice of its own
+  for (const ColumnFacts& column : columns) {
+    if (column.notNull && column.keyPart == 0)  // a key has a notice of its own
       notNull.push_back(column.name);
-    if (column.hasDefault)
+    if (column.defaultValue)
       withDefault.push_back(column.name);
   }
   const std::string unique = listed(
@@ -95,17 +73,6 @@ std::string constraintsOf(sqlite3* db, const std::string& table,
   return text;
 }
 
-// A table's single INTEGER primary key is an alias of its rowid exactly when the table has a
-// rowid and SQLite made no index for the key: every other primary key, "INT PRIMARY KEY" and
-// "INTEGER PRIMARY KEY DESC" among them, is kept in an index of its own.
-bool keyIsRowid(sqlite3* db, const std::string& table, bool withoutRowid, int keyColumns) {
-  if (withoutRowid || keyColumns != 1)
-    return false;
-  const auto keyIndex =
-      aboutTable(db, "SELECT 1 FROM main.pragma_index_list(?1) WHERE origin = 'pk'", table);
-  return !sqlite::step(keyIndex.get());
-}
-
 bool autoincrements(sqlite3* db, const std::string& table, const std::string& column) {
   int autoincrement = 0;
   if (sqlite3_table_column_metadata(db, "main", table.c_str(), column.c_str(), nullptr, nullptr,
@@ -125,18 +92,18 @@ class TableReader {
   ImportedTable read() {
     if (auto problem = nameProblem("The table " + quoted(table_.name), table_.name, scratch_))
       notice(*problem);
-    const std::vector<Column> columns = columnsOf(db_, table_.name);
+    table_.facts = tableFacts(db_, table_.name, withoutRowid_);
+    const std::vector<ColumnFacts>& columns = table_.facts.columns;
     std::vector<std::string> key;
-    for (const Column& column : columns)
-      if (column.primaryKeyPart > 0)
+    for (const ColumnFacts& column : columns)
+      if (column.keyPart > 0)
         key.push_back(column.name);
-    rowidKey_ = keyIsRowid(db_, table_.name, withoutRowid_, static_cast<int>(key.size()));
     if (withoutRowid_)
       notice("The table is WITHOUT ROWID; the fields do not hold that.");
     if (key.size() > 1)
       notice("The primary key (" + joined(key) +
              ") spans several columns; the fields do not hold it.");
-    for (const Column& column : columns) add(column, key.size() == 1);
+    for (const ColumnFacts& column : columns) add(column, key.size() == 1);
     if (const std::string constraints = constraintsOf(db_, table_.name, columns);
         !constraints.empty())
       notice("The fields do not hold the columns' constraints: " + constraints + ".");
@@ -144,9 +111,9 @@ class TableReader {
   }
 
  private:
-  void add(const Column& column, bool singleKey) {
+  void add(const ColumnFacts& column, bool singleKey) {
     const std::string what = "The column " + quoted(column.name);
-    if (column.hidden == 2 || column.hidden == 3)
+    if (column.generated)
       return notice(what + " is generated; it was skipped.");
     if (!fitsFieldEntry(column.name))
       return notice(what +
@@ -157,9 +124,9 @@ class TableReader {
       notice(*problem);
   }
 
-  std::string typeOf(const Column& column, const std::string& what, bool singleKey) {
-    const bool inKey = column.primaryKeyPart > 0;
-    if (inKey && rowidKey_)
+  std::string typeOf(const ColumnFacts& column, const std::string& what, bool singleKey) {
+    const bool inKey = column.keyPart > 0;
+    if (inKey && table_.facts.keyIsRowid)
       return autoincrements(db_, table_.name, column.name) ? "INTEGER PRIMARY KEY AUTOINCREMENT"
                                                            : "INTEGER PRIMARY KEY";
     const FieldType type = fieldTypeFor(column.declaredType);
@@ -177,7 +144,6 @@ class TableReader {
   sqlite3* db_;
   ScratchDatabase& scratch_;
   bool withoutRowid_;
-  bool rowidKey_ = false;
   ImportedTable table_;
 };
 
@@ -261,6 +227,8 @@ ImportedSchema readSchema(sqlite3* db) {
       schema.tables.push_back(TableReader(db, scratch, name, kind->second.withoutRowid).read());
     }
   }
+  schema.statements = schemaStatements(db);
+  schema.userVersion = userVersion(db);
   if (!shadowTables.empty())
     schema.notices.push_back("Skipped the tables that virtual tables keep for themselves: " +
                              joined(shadowTables) + ".");

@@ -1,17 +1,20 @@
 # Sourced by the scripts in this folder: install_missing PACKAGE... installs, through apt, those of
 # the Debian packages that are not installed yet, as root directly or otherwise through sudo.
 
-# What every build of the tree and its tests need: fontconfig's headers, since the window reads
-# the font configuration on a thread of its own while it starts; the JDK and the SQLite JDBC
-# driver for the Java suite; rsvg-convert, the desktop-file and AppStream validators for the
-# install; Xvfb, xdotool, xprop and xsel for the tests on a real X server; the sqlite3 shell that
-# makes the command line's test databases; dpkg-shlibdeps (dpkg-dev), which finds the Debian
-# package's dependencies, lintian, which judges it, and readelf (binutils), which tells a stripped
-# program.
-build_packages=(cmake g++ make qt6-base-dev libjpeg-dev libfontconfig-dev libgtest-dev
-  libbenchmark-dev fonts-dejavu-core libsqlite3-dev openjdk-17-jdk-headless
-  libxerial-sqlite-jdbc-java librsvg2-bin desktop-file-utils appstream xvfb xdotool x11-utils xsel
-  sqlite3 dpkg-dev lintian binutils)
+# What the window and the command line need to build: fontconfig's headers, since the window
+# reads the font configuration on a thread of its own while it starts; rsvg-convert, which
+# renders the icon.
+program_packages=(cmake g++ make qt6-base-dev libjpeg-dev libfontconfig-dev fonts-dejavu-core
+  libsqlite3-dev librsvg2-bin)
+
+# What the tests and the benchmarks need beside: the JDK and the SQLite JDBC driver for the Java
+# suite; the desktop-file and AppStream validators for the install; Xvfb, xdotool, xprop and xsel
+# for the tests on a real X server; the sqlite3 shell that makes the command line's test
+# databases; dpkg-shlibdeps (dpkg-dev), which finds the Debian package's dependencies, lintian,
+# which judges it, and readelf (binutils), which tells a stripped program.
+build_packages=("${program_packages[@]}" libgtest-dev libbenchmark-dev openjdk-17-jdk-headless
+  libxerial-sqlite-jdbc-java desktop-file-utils appstream xvfb xdotool x11-utils xsel sqlite3
+  dpkg-dev lintian binutils)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,7 +1,7 @@
 #include "ui/frmMain.h"
 
 #include "emit/Emitters.h"
-#include "emit/TextForms.h"
+#include "emit/JavaNamesAndTypes.h"
 #include "model/FieldEditing.h"
 #include "model/TableFiles.h"
 #include "schema/SchemaImport.h"

@@ -323,6 +323,7 @@ TEST(DatabaseFile, BadFilesGiveClearErrors) {
       {"100 MB of zeros", [&] { fs::resize_file((writeFile(path, ""), path), 100 << 20); },
        "it is not an SQLite database"},
   };
+  const long descriptorsBefore = openDescriptors();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     fs::remove_all(path);
@@ -331,6 +332,7 @@ TEST(DatabaseFile, BadFilesGiveClearErrors) {
     c.make();
     EXPECT_EQ(failureOf([&] { importDatabaseFile(path); }),
               "Cannot import \"" + path + "\": " + c.failure);
+    EXPECT_EQ(openDescriptors(), descriptorsBefore);
   }
 }
 
