@@ -84,15 +84,16 @@ bool autoincrements(sqlite3* db, const std::string& table, const std::string& co
 // One ordinary table: its fields in column order, with what the import noticed.
 class TableReader {
  public:
-  TableReader(sqlite3* db, ScratchDatabase& scratch, std::string name, bool withoutRowid)
-      : db_(db), scratch_(scratch), withoutRowid_(withoutRowid) {
+  TableReader(sqlite3* db, ScratchDatabase& scratch, std::string name, std::string sql,
+              bool withoutRowid)
+      : db_(db), scratch_(scratch), sql_(std::move(sql)), withoutRowid_(withoutRowid) {
     table_.name = std::move(name);
   }
 
   ImportedTable read() {
     if (auto problem = nameProblem("The table " + quoted(table_.name), table_.name, scratch_))
       notice(*problem);
-    table_.facts = tableFacts(db_, table_.name, withoutRowid_);
+    table_.facts = tableFacts(db_, table_.name, std::move(sql_), withoutRowid_);
     const std::vector<ColumnFacts>& columns = table_.facts.columns;
     std::vector<std::string> key;
     for (const ColumnFacts& column : columns)
@@ -143,6 +144,7 @@ class TableReader {
 
   sqlite3* db_;
   ScratchDatabase& scratch_;
+  std::string sql_;
   bool withoutRowid_;
   ImportedTable table_;
 };
@@ -224,7 +226,8 @@ ImportedSchema readSchema(sqlite3* db) {
     } else if (kind->second.type == "shadow") {
       shadowTables.push_back(quoted(name));
     } else {
-      schema.tables.push_back(TableReader(db, scratch, name, kind->second.withoutRowid).read());
+      schema.tables.push_back(
+          TableReader(db, scratch, name, sql, kind->second.withoutRowid).read());
     }
   }
   schema.statements = schemaStatements(db);
