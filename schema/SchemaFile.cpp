@@ -200,9 +200,11 @@ bool isTableFileText(std::string_view text) {
 }
 
 ImportedSchema tableFileSchema(const std::string& path, std::string_view text) {
+  ImportedTable table;
+  table.name = lower(std::filesystem::path(path).stem().string());
+  table.entries = readTableFileText(text);
   ImportedSchema schema;
-  schema.tables.push_back(
-      {lower(std::filesystem::path(path).stem().string()), readTableFileText(text), {}});
+  schema.tables.push_back(std::move(table));
   return schema;
 }
 
