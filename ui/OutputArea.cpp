@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,8 +28,7 @@ namespace {
 // Shift+Enter types, which the area shows as a new line as well. Written in one pass into a string
 // of its final size: QString::replace, widening every line end, keeps moving the rest of the text
 // and took over half a second on a 400,000-line area.
-QString documentTextWithCrLf(const QTextDocument* document) {
-  const QString text = document->toRawText();
+QString withCrLf(const QString& text) {
   const auto isLineEnd = [](QChar c) {
     return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
   };
@@ -200,6 +198,7 @@ OutputArea::OutputArea(const char* name, QWidget* page) : SafePasteEdit(page) {
 // back at the next run. Emptying raises more than one change; the first decides.
 void OutputArea::forgetWrittenText() {
   shownEnd_ = 0;
+  cutLines_.clear();
   if (written_.isEmpty())
     return;
   if (4 * written_.size() >= written_.capacity())
@@ -208,55 +207,49 @@ void OutputArea::forgetWrittenText() {
     written_ = QString();
 }
 
-// Once the user has changed the text and the document holds all of it, the document is the text.
+// Once the user has changed the text and the document holds all of it, the document is the text;
+// the written text stays only for the lines the document holds cut.
 void OutputArea::letGoOfWrittenText() {
+  if (!cutLines_.isEmpty())
+    return;
   written_ = QString();
   shownEnd_ = 0;
 }
 
 // An area the user has changed takes the lines into its document; otherwise they are held as
 // written.
+// The lines are decoded straight into the written text, exactly as QString::fromUtf8 decodes each
+// command's text elsewhere in the window, so that the text goes into the memory the last one
+// left, when there is room, and not through a copy of its own first.
 void OutputArea::appendLines(const Lines& lines) {
   if (!holding_ && document()->isEmpty())
     holding_ = true;
+  cutLines_.appendDecoded(lines, written_);
   if (!holding_) {
     holdWholeTextInDocument();
-    writeToDocument(toQt(lines.text()));
     return;
   }
-  appendToWritten(lines.text());
   keepAheadOfTheView();
-}
-
-// Decoded straight into the written text, exactly as QString::fromUtf8 decodes each command's
-// text elsewhere in the window, so that the text goes into the memory the last one left, when
-// there is room, and not through a copy of its own first.
-void OutputArea::appendToWritten(std::string_view utf8) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const qsizetype start = written_.size();
-  written_.resize(start + decoder.requiredSpace(static_cast<qsizetype>(utf8.size())));
-  const QChar* end = decoder.appendToBuffer(
-      written_.data() + start, QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
-  written_.truncate(end - written_.constData());
 }
 
 QString OutputArea::textWithCrLf() const {
   if (holding_)
     return written_;
-  return documentTextWithCrLf(document()).append(QStringView(written_).mid(shownEnd_));
+  return withCrLf(cutLines_.wholeText(document())).append(QStringView(written_).mid(shownEnd_));
 }
 
-// The document reads CR LF as one line end, so the text goes in whole. A caret or a selection
-// that ends at the end of the document moves on with the text added there, so while the
-// document holds only the first lines, its end stands for the end of the whole text.
-void OutputArea::writeToDocument(const QString& text) {
+// The document reads CR LF as one line end. A caret or a selection that ends at the end of the
+// document moves on with the text added there, so while the document holds only the first
+// lines, its end stands for the end of the whole text.
+void OutputArea::showWrittenUpTo(qsizetype end) {
   giveDocumentTheFont();
   QTextDocument* doc = document();
   writing_ = true;
   doc->setUndoRedoEnabled(false);
-  QTextCursor end(doc);
-  end.movePosition(QTextCursor::End);
-  end.insertText(text);
+  QTextCursor documentEnd(doc);
+  documentEnd.movePosition(QTextCursor::End);
+  cutLines_.writeToDocument(documentEnd, shownEnd_, end);
+  shownEnd_ = end;
   doc->setUndoRedoEnabled(true);
   writing_ = false;
 }
@@ -309,15 +302,13 @@ void OutputArea::showMore(qsizetype lines) {
     const qsizetype lineEnd = written_.indexOf(u'\n', end);
     end = lineEnd < 0 ? written_.size() : lineEnd + 1;
   }
-  writeToDocument(written_.mid(shownEnd_, end - shownEnd_));
-  shownEnd_ = end;
+  showWrittenUpTo(end);
 }
 
 void OutputArea::holdWholeTextInDocument() {
   if (!hasRestToShow())
     return;
-  writeToDocument(written_.mid(shownEnd_));
-  shownEnd_ = written_.size();
+  showWrittenUpTo(written_.size());
   if (!holding_)
     letGoOfWrittenText();
 }
@@ -340,17 +331,20 @@ void OutputArea::aboutToEdit() {
 }
 
 // Copied, a selection that runs to the end hands over the rest of the text as it is, to be made
-// into the clipboard's formats when they are asked for. Dragged (a mouse button is down), it holds
-// the rest in the document first: a drag that moves the selection out of the area removes what
-// the document holds of it.
+// into the clipboard's formats when they are asked for; so does one of a text with cut lines,
+// which the selection takes whole where it takes in their "…". Dragged (a mouse button is down), it
+// holds the rest in the document first: a drag that moves the selection out of the area removes
+// what the document holds of it.
 QMimeData* OutputArea::createMimeDataFromSelection() const {
-  if (!selectionRunsToTheEnd())
-    return SafePasteEdit::createMimeDataFromSelection();
-  if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+  bool toTheEnd = selectionRunsToTheEnd();
+  if (toTheEnd && QGuiApplication::mouseButtons() != Qt::NoButton) {
     const_cast<OutputArea*>(this)->holdWholeTextInDocument();
-    return SafePasteEdit::createMimeDataFromSelection();
+    toTheEnd = false;
   }
-  return new SelectionToTheEndData(textCursor().selectedText(), written_, shownEnd_);
+  if (!toTheEnd && cutLines_.isEmpty())
+    return SafePasteEdit::createMimeDataFromSelection();
+  return new SelectionToTheEndData(cutLines_.wholeSelection(textCursor()), written_,
+                                   toTheEnd ? shownEnd_ : written_.size());
 }
 
 // Setting a font lays out the document in it, which loads the font: until the area is first

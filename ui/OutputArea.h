@@ -1,12 +1,11 @@
 #pragma once
 
 #include "emit/Lines.h"
+#include "ui/CutLines.h"
 #include "ui/SafePasteEdit.h"
 
 #include <QString>
 #include <QTextBlock>
-
-#include <string_view>
 
 class QWidget;
 
@@ -55,8 +54,7 @@ class OutputArea : public SafePasteEdit {
 
  private:
   void giveDocumentTheFont();
-  void writeToDocument(const QString& text);
-  void appendToWritten(std::string_view utf8);
+  void showWrittenUpTo(qsizetype end);
   bool hasRestToShow() const;
   bool selectionRunsToTheEnd() const;
   QTextBlock blockAtHeight(qreal y) const;
@@ -73,6 +71,7 @@ class OutputArea : public SafePasteEdit {
   // of the written text it does not hold yet, which goes into it at once.
   bool holding_ = true;
   QString written_;
+  CutLines cutLines_{written_};
   qsizetype shownEnd_ = 0;
   bool writing_ = false;
   bool documentHasFont_ = false;
