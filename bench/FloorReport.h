@@ -19,8 +19,13 @@ using Measure = std::function<void(benchmark::State&)>;
 void registerFigure(std::string_view figure, int fields, Measure measure, Measure floor);
 
 struct Targets {
-  double ratio;   // a figure may take this many times its floor
-  double growth;  // and 100,000 fields this many times 10,000
+  double ratio;        // a figure may take this many times its floor (0: held to no ratio)
+  double growth;       // and the larger size of the growth this many times the smaller
+  double seconds = 0;  // and at most this long (0: held to no time)
+  // The sizes between which a figure's growth is taken, and what they count.
+  int growthFrom = 10000;
+  int growthTo = 100000;
+  const char* sizes = "fields";
 };
 
 // Shows each run as it ends, as the console reporter does, and keeps its time for the report.
@@ -28,8 +33,8 @@ class FloorReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override;
 
-  // Prints each figure with its floor and their ratio, then how each figure grows from 10,000 to
-  // 100,000 fields, marking every figure that misses a target. Returns whether all were met.
+  // Prints each figure with its floor and their ratio, then how each figure grows between the
+  // targets' sizes, marking every figure that misses a target. Returns whether all were met.
   bool printReport(const Targets& targets) const;
 
  private:

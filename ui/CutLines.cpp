@@ -53,6 +53,10 @@ void CutLines::appendDecoded(const Lines& lines, QString& written) {
   written.truncate(end);
 }
 
+// Each cut line goes in with its line end: Qt lays out a block that a change leaves alone in its
+// block at once, milliseconds for a line of 4,096 bytes, and a change that adds blocks only
+// drops their layouts (QPlainTextDocumentLayout::documentChanged, Qt 6.4). The next line's block
+// takes the marked format along and is given a plain one while still empty.
 void CutLines::writeToDocument(QTextCursor& cursor, qsizetype start, qsizetype end) const {
   auto cut = std::lower_bound(cuts_.begin(), cuts_.end(), start,
                               [](const Cut& c, qsizetype position) { return c.start < position; });
@@ -62,13 +66,16 @@ void CutLines::writeToDocument(QTextCursor& cursor, qsizetype start, qsizetype e
     QTextBlockFormat marked;
     marked.setProperty(kCutLineProperty, static_cast<int>(cut - cuts_.begin()));
     cursor.setBlockFormat(marked);
-    cursor.insertText(QString(written_.mid(cut->start, cut->shownLength)).append(kEllipsis));
-    // Every written line ends with CR LF; the next line starts a block of its own, not marked.
+    QString shown = QString(written_.mid(cut->start, cut->shownLength)).append(kEllipsis);
     from = cut->start + cut->length;
-    if (QStringView(written_).mid(from, 2) == u"\r\n") {
+    const bool lineEnds = QStringView(written_).mid(from, 2) == u"\r\n";
+    if (lineEnds) {
+      shown.append(u"\r\n");
       from += 2;
-      cursor.insertBlock(QTextBlockFormat());
     }
+    cursor.insertText(shown);
+    if (lineEnds)
+      cursor.setBlockFormat(QTextBlockFormat());
   }
   cursor.insertText(written_.mid(from, end - from));
 }
