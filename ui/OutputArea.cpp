@@ -2,21 +2,16 @@
 
 #include "ui/SelectionToTheEndData.h"
 #include "ui/Text.h"
-#include "ui/WhollySelectedLine.h"
 
-#include <QAbstractEventDispatcher>
-#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 namespace tw {
@@ -177,13 +172,6 @@ OutputArea::OutputArea(const char* name, QWidget* page) : SafePasteEdit(page) {
     }
     letGoOfWrittenText();
   });
-  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-          [this] {
-            if (!layoutDueAfterPaint_)
-              return;
-            layoutDueAfterPaint_ = false;
-            layOutDownToTheCaret();
-          });
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &OutputArea::keepAheadOfTheView);
   connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int scrolled) {
     if (scrolled != 0)
@@ -313,19 +301,6 @@ void OutputArea::holdWholeTextInDocument() {
     letGoOfWrittenText();
 }
 
-// Before Qt moves the caret, it finds where the caret was drawn: it lays out the lines from the
-// view's top down to the caret, two views' height at most, and then the caret's own line. A
-// command leaves the caret at the end of the document, below the view. Those two views' height
-// are laid out whatever the caret's place below the view's top.
-void OutputArea::layOutDownToTheCaret() {
-  const QTextBlock top = firstVisibleBlock();
-  const QTextBlock caret = textCursor().block();
-  if (caret.blockNumber() < top.blockNumber())
-    return;
-  blockAtHeight(2.0 * viewport()->height() + blockBoundingRect(top).height());
-  blockBoundingRect(caret);
-}
-
 void OutputArea::aboutToEdit() {
   holdWholeTextInDocument();
 }
@@ -351,8 +326,6 @@ QMimeData* OutputArea::createMimeDataFromSelection() const {
 // shown or drawn, or text goes into it, its document keeps the font it was made with, so that
 // the five areas on pages the window's first frame does not show load no font before it.
 void OutputArea::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange)
-    inkOverhang_ = -1;
   if (event->type() == QEvent::FontChange && !documentHasFont_) {
     QAbstractScrollArea::changeEvent(event);
     return;
@@ -372,40 +345,40 @@ void OutputArea::showEvent(QShowEvent* event) {
   SafePasteEdit::showEvent(event);
 }
 
-// Keys and input methods reach the edit itself; a drop, which may also move text within the
-// area, reaches it through its viewport, as do the mouse, the wheel and the menu, which work in
-// what the view shows.
-bool OutputArea::event(QEvent* event) {
-  if (hasRestToShow()) {
-    switch (event->type()) {
-      case QEvent::KeyPress:
-        switch (keyReach(static_cast<const QKeyEvent*>(event), document())) {
-          case KeyReach::kWholeText:
-            holdWholeTextInDocument();
-            break;
-          case KeyReach::kCaret:
-            if (selectionRunsToTheEnd())
-              holdWholeTextInDocument();
-            break;
-          case KeyReach::kFirstLines:
-            break;
-        }
-        break;
-      case QEvent::InputMethod:
-        if (typesText(static_cast<const QInputMethodEvent*>(event)))
-          holdWholeTextInDocument();
-        break;
-      default:
-        break;
-    }
+// The triggers of the table in OutputArea.h that arrive as events. Keys and input methods reach
+// the edit itself; a drop, which may also move text within the area, reaches it through its
+// viewport, as do the mouse, the wheel and the menu, which work in what the view shows.
+bool OutputArea::needsWholeText(const QEvent* event) const {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      switch (keyReach(static_cast<const QKeyEvent*>(event), document())) {
+        case KeyReach::kWholeText:
+          return true;
+        case KeyReach::kCaret:
+          return selectionRunsToTheEnd();
+        case KeyReach::kFirstLines:
+          return false;
+      }
+      return false;
+    case QEvent::InputMethod:
+      return typesText(static_cast<const QInputMethodEvent*>(event));
+    case QEvent::Drop:
+      return true;
+    default:
+      return false;
   }
+}
+
+bool OutputArea::event(QEvent* event) {
+  if (hasRestToShow() && needsWholeText(event))
+    holdWholeTextInDocument();
   return SafePasteEdit::event(event);
 }
 
 bool OutputArea::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::Paint)
     giveDocumentTheFont();
-  if (event->type() == QEvent::Drop)
+  if (hasRestToShow() && needsWholeText(event))
     holdWholeTextInDocument();
   return SafePasteEdit::viewportEvent(event);
 }
@@ -413,60 +386,6 @@ bool OutputArea::viewportEvent(QEvent* event) {
 void OutputArea::resizeEvent(QResizeEvent* event) {
   SafePasteEdit::resizeEvent(event);
   keepAheadOfTheView();
-}
-
-// The text edit's own paint, line by line, but for the lines a selection holds whole; the area's
-// text is plain, so no line has a background of its own. The edit's own paint serves where there
-// is no selection, or more to paint than the text, one selection and the caret: a caret shown as
-// a block, text being composed, a style that selects the whole width of a line. It also serves
-// on a screen scaled by a fraction, where the edges of Qt's clipping fall between pixels.
-void OutputArea::paintEvent(QPaintEvent* event) {
-  layoutDueAfterPaint_ = true;
-  const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
-  const qreal scale = devicePixelRatioF();
-  if (context.selections.size() != 1 || overwriteMode() || context.cursorPosition < -1 ||
-      context.selections.front().format.hasProperty(QTextFormat::FullWidthSelection) ||
-      scale != std::trunc(scale)) {
-    SafePasteEdit::paintEvent(event);
-    return;
-  }
-  const QAbstractTextDocumentLayout::Selection& selection = context.selections.front();
-  const int start = selection.cursor.selectionStart();
-  const int end = selection.cursor.selectionEnd();
-  if (inkOverhang_ < 0)
-    inkOverhang_ = asciiInkOverhang(font());
-
-  QPainter painter(viewport());
-  QPointF offset = contentOffset();
-  const QRect shown = viewport()->rect();
-  // Like the edit, it keeps the right margin clear.
-  QRect clip = event->rect();
-  const qreal textWidth = std::max<qreal>(shown.width(), document()->size().width());
-  clip.setRight(std::min(
-      clip.right(), int(offset.x() + textWidth - document()->documentMargin() + cursorWidth())));
-  painter.setClipRect(clip);
-  painter.setBrushOrigin(offset);
-  painter.setPen(context.palette.text().color());
-  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
-    const QRectF bounds = blockBoundingRect(block).translated(offset);
-    if (bounds.bottom() >= clip.top() && bounds.top() <= clip.bottom()) {
-      if (isWhollySelectedLine(block, start, end, inkOverhang_)) {
-        paintWhollySelectedLine(&painter, block, offset, clip, selection.format);
-      } else {
-        const int blockStart = block.position();
-        QList<QTextLayout::FormatRange> selected;
-        if (start < blockStart + block.length() && end > blockStart)
-          selected.append({start - blockStart, end - start, selection.format});
-        block.layout()->draw(&painter, offset, selected, clip);
-        if (block.contains(context.cursorPosition))
-          block.layout()->drawCursor(&painter, offset, context.cursorPosition - blockStart,
-                                     cursorWidth());
-      }
-    }
-    offset.ry() += bounds.height();
-    if (offset.y() > shown.height())
-      break;
-  }
 }
 
 }  // namespace tw

@@ -15,19 +15,26 @@ namespace tw {
 // plain text only, whatever the clipboard holds, and passes Tab on to the next control.
 //
 // A command's text can run to millions of lines, and a text document costs far more to build
-// than the text itself. The area keeps the whole text as the command wrote it, and its document
-// holds only the first lines of it: enough to fill the view twice, and as the user scrolls,
-// moves the caret or selects, always a view's worth beyond what the view and the caret reach, so
-// that the area shows, moves and selects exactly as it would with the whole text. Whatever needs
-// the whole text puts the rest into the document first: a change to the text, a jump to its end,
-// a key that moves the caret on from the end of a selection that runs to the end (as after
-// Select All) but for one to the start of the text, and dragging such a selection. Copied, such
-// a selection takes the rest of the text along as written.
+// than the text itself: 1.3 to 1.7 s for a model of 32,767 fields. The area keeps the whole text
+// as the command wrote it, and its document holds only the first lines of it: enough to fill the
+// view twice, and as the user scrolls, moves the caret or selects, always a view's worth beyond
+// what the view and the caret reach, so that the area shows, moves and selects exactly as it
+// would with the whole text. Copied, a selection that runs to the end of the document takes the
+// rest of the text along as written. Whatever needs the whole text puts the rest in first:
 //
-// The area paints a selection as the text edit does, the lines it holds whole at a lower cost
-// (WhollySelectedLine.h). Once it has painted, as the window's event loop goes to wait for
-// the user, it lays out the lines that Qt reads when the caret moves, so that the first click or
-// key into a page does not wait for them.
+// | Trigger                                                         | Taken in             |
+// |-----------------------------------------------------------------|----------------------|
+// | a key that may change the text or jumps to the end (keyReach)   | needsWholeText       |
+// | a key that moves the caret on from a selection to the end,      | needsWholeText       |
+// |   but for one to the start of the text                          |                      |
+// | text typed or composed through an input method                  | needsWholeText       |
+// | a drop, which may move text within the area                     | needsWholeText       |
+// | a paste, the menu's Cut or Delete                               | aboutToEdit          |
+// | a drag of a selection to the end, which may move it elsewhere   | createMimeData...    |
+// | a change to the text the area did not see coming                | contentsChange       |
+// | lines appended once the user has changed the text               | appendLines          |
+//
+// Lines too long to lay out the document holds cut (CutLines.h).
 class OutputArea : public SafePasteEdit {
   Q_OBJECT
 
@@ -50,18 +57,17 @@ class OutputArea : public SafePasteEdit {
   bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   void giveDocumentTheFont();
   void showWrittenUpTo(qsizetype end);
+  bool needsWholeText(const QEvent* event) const;
   bool hasRestToShow() const;
   bool selectionRunsToTheEnd() const;
   QTextBlock blockAtHeight(qreal y) const;
   void keepAheadOfTheView();
   void showMore(qsizetype lines);
   void holdWholeTextInDocument();
-  void layOutDownToTheCaret();
   void forgetWrittenText();
   void letGoOfWrittenText();
 
@@ -75,8 +81,6 @@ class OutputArea : public SafePasteEdit {
   qsizetype shownEnd_ = 0;
   bool writing_ = false;
   bool documentHasFont_ = false;
-  qreal inkOverhang_ = -1;  // of the area's font, once measured
-  bool layoutDueAfterPaint_ = false;
 };
 
 }  // namespace tw
