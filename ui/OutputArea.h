@@ -35,6 +35,16 @@ namespace tw {
 // | lines appended once the user has changed the text               | appendLines          |
 //
 // Lines too long to lay out the document holds cut (CutLines.h).
+//
+// Read from Qt 6.4.2's text edit rather than from its documented contract, and checked on a stock
+// edit by QtBehaviourTest, so that a Qt release that works otherwise fails a test there:
+// - a font change gives the document the font, which lays it out (changeEvent holds it back);
+// - Tab and Shift+Tab without Ctrl or Alt move the focus before the edit sees them
+//   (movesTheFocus);
+// - what a key types: nothing with Ctrl or Ctrl+Shift, nor a control character, but a formatting
+//   character always, and with Ctrl+Alt (typesItsText);
+// - the four formats of a copy (SelectionToTheEndData);
+// - the object names of the standard menu's Paste, Cut and Delete (SafePasteEdit).
 class OutputArea : public SafePasteEdit {
   Q_OBJECT
 
