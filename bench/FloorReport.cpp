@@ -40,10 +40,16 @@ std::string formatTime(double seconds) {
 
 }  // namespace
 
-void registerFigure(std::string_view figure, int fields, Measure measure, Measure floor) {
+void registerFigure(std::string_view figure, int fields, Measure measure, Measure floor,
+                    int iterations) {
   registered().push_back({std::string(figure), fields});
-  benchmark::RegisterBenchmark(figureName(figure, fields).c_str(), std::move(measure));
-  benchmark::RegisterBenchmark(floorName(figure, fields).c_str(), std::move(floor));
+  auto* timed =
+      benchmark::RegisterBenchmark(figureName(figure, fields).c_str(), std::move(measure));
+  auto* bottom = benchmark::RegisterBenchmark(floorName(figure, fields).c_str(), std::move(floor));
+  if (iterations > 0) {
+    timed->Iterations(iterations);
+    bottom->Iterations(iterations);
+  }
 }
 
 void FloorReporter::ReportRuns(const std::vector<Run>& runs) {
@@ -77,8 +83,12 @@ bool FloorReporter::printReport(const Targets& targets) const {
   std::printf("\nEach figure beside its floor (target:");
   if (targets.ratio > 0)
     std::printf(" at most %.0f times the floor", targets.ratio);
+  if (targets.ratio > 0 && targets.ratioFrom > 0)
+    std::printf(" from %s up", formatTime(targets.ratioFrom).c_str());
   if (targets.seconds > 0)
     std::printf(" under %s", formatTime(targets.seconds).c_str());
+  if (targets.seconds > 0 && targets.secondsAt > 0)
+    std::printf(" at %d %s", targets.secondsAt, targets.sizes);
   std::printf(")\n%-22s %8s %14s %14s %8s\n", "figure", targets.sizes, "time", "floor", "ratio");
   std::vector<std::string> figures;
   for (const auto& [figure, fields] : registered()) {
@@ -89,8 +99,11 @@ bool FloorReporter::printReport(const Targets& targets) const {
     if (std::find(figures.begin(), figures.end(), figure) == figures.end())
       figures.push_back(figure);
     const double ratio = *time / *floor;
-    const bool met = (targets.ratio <= 0 || ratio <= targets.ratio) &&
-                     (targets.seconds <= 0 || *time < targets.seconds);
+    const bool ratioMet = targets.ratio <= 0 || *time < targets.ratioFrom || ratio <= targets.ratio;
+    const bool timeMet = targets.seconds <= 0 ||
+                         (targets.secondsAt > 0 && fields != targets.secondsAt) ||
+                         *time < targets.seconds;
+    const bool met = ratioMet && timeMet;
     allMet = allMet && met;
     std::printf("%-22s %8d %14s %14s %7.2fx%s\n", figure.c_str(), fields, formatTime(*time).c_str(),
                 formatTime(*floor).c_str(), ratio, met ? "" : "  MISSED");

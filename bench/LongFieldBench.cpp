@@ -191,6 +191,10 @@ std::vector<Action> actions() {
   return all;
 }
 
+// An action prepared before each run (a fresh page, the row clicked) runs this many times a
+// repetition.
+constexpr int kPreparedIterations = 10;
+
 void registerActions() {
   static const std::vector<Action> all = actions();
   for (const Action& action : all) {
@@ -218,7 +222,8 @@ void registerActions() {
                   QString::fromUtf8(copy.data(), static_cast<qsizetype>(copy.size())));
               settle();
             }
-          });
+          },
+          action.prepare ? kPreparedIterations : 0);
     }
   }
 }
