@@ -43,7 +43,8 @@ namespace tw {
 //   (movesTheFocus);
 // - what a key types: nothing with Ctrl or Ctrl+Shift, nor a control character, but a formatting
 //   character always, and with Ctrl+Alt (typesItsText);
-// - the four formats of a copy (SelectionToTheEndData);
+// - the four formats of a copy, and its plain text: a no-break space a blank, each line end an
+//   LF (SelectionToTheEndData);
 // - the object names of the standard menu's Paste, Cut and Delete (SafePasteEdit).
 class OutputArea : public SafePasteEdit {
   Q_OBJECT
@@ -81,10 +82,12 @@ class OutputArea : public SafePasteEdit {
   void forgetWrittenText();
   void letGoOfWrittenText();
 
-  // The text as the program wrote it, CR LF line ends and all; the document holds its first
-  // `shownEnd_` characters. While the user has not changed the text (`holding_`), it is the
-  // area's text; once the user has, the area's text is the document's, followed by whatever
-  // of the written text it does not hold yet, which goes into it at once.
+  // The text as the program wrote it, CR LF line ends and all; the document holds what of it
+  // lies before `shownEnd_`, its long lines cut. While the user has not changed the text
+  // (`holding_`), it is the area's text; once the user has, the area's text is the document's,
+  // its unchanged cut lines whole, followed by whatever of the written text it does not hold
+  // yet, which goes into it at once. It is kept for as long as the document holds lines of it
+  // cut.
   bool holding_ = true;
   QString written_;
   CutLines cutLines_{written_};

@@ -104,11 +104,12 @@ void QtBehaviourTest::whatAKeyTypes() {
   QCOMPARE(edit.toPlainText(), types ? text : QString());
 }
 
-// SelectionToTheEndData gives the same formats.
+// SelectionToTheEndData gives the same formats and the same plain text.
 void QtBehaviourTest::aCopyGivesFourFormats() {
-  QPlainTextEdit edit(QStringLiteral("text"));
+  QPlainTextEdit edit(QString::fromUtf8("a\u00A0b\u2028c\nd"));
   edit.selectAll();
   edit.copy();
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a b\nc\nd"));
   QStringList formats = QApplication::clipboard()->mimeData()->formats();
   formats.sort();
   QCOMPARE(formats, QStringList({"application/vnd.oasis.opendocument.text", "text/html",
