@@ -59,10 +59,11 @@ void FloorReporter::ReportRuns(const std::vector<Run>& runs) {
       continue;
     const double seconds =
         run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    // By the name it was registered under, without the "/iterations:" a fixed count adds.
     if (run.run_type == Run::RT_Iteration)
-      measured_[run.run_name.str()].push_back(seconds);
+      measured_[run.run_name.function_name].push_back(seconds);
     else if (run.aggregate_name == "median")
-      medians_[run.run_name.str()] = seconds;
+      medians_[run.run_name.function_name] = seconds;
   }
 }
 

@@ -22,8 +22,8 @@ const QChar kEllipsis(0x2026);
 }  // namespace
 
 // Decoded in pieces that end where a cut line and its shown start end, so that the line's place
-// in the written text is known; a line end between pieces ends any character, so this decodes
-// exactly as in one piece.
+// in the written text is known; each piece ends at a line end or where a character starts, so
+// this decodes as one piece would.
 void CutLines::appendDecoded(const Lines& lines, QString& written) {
   const std::string& utf8 = lines.text();
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
