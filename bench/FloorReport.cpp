@@ -87,7 +87,7 @@ bool FloorReporter::printReport(const Targets& targets) const {
   if (targets.ratio > 0 && targets.ratioFrom > 0)
     std::printf(" from %s up", formatTime(targets.ratioFrom).c_str());
   if (targets.seconds > 0)
-    std::printf(" under %s", formatTime(targets.seconds).c_str());
+    std::printf("%s under %s", targets.ratio > 0 ? ";" : "", formatTime(targets.seconds).c_str());
   if (targets.seconds > 0 && targets.secondsAt > 0)
     std::printf(" at %d %s", targets.secondsAt, targets.sizes);
   std::printf(")\n%-22s %8s %14s %14s %8s\n", "figure", targets.sizes, "time", "floor", "ratio");
