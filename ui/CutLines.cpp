@@ -3,6 +3,7 @@
 #include "ui/ShownText.h"
 
 #include <QStringDecoder>
+#include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,8 +17,25 @@ namespace {
 // The block format property that names the cut line a block shows, by its place in the list.
 // A block format goes along with its block through the user's edits, their undo included.
 constexpr int kCutLineProperty = QTextFormat::UserProperty + 1;
+constexpr int kPastedLineProperty = QTextFormat::UserProperty + 2;
 
 const QChar kEllipsis(0x2026);
+
+// The lines of a text as the document takes them in: CR LF, a CR alone, an LF and a paragraph
+// separator each end one.
+QStringList linesOf(const QString& text) {
+  QStringList lines(1);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+      continue;
+    if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator)
+      lines.append(QString());
+    else
+      lines.back().append(c);
+  }
+  return lines;
+}
 
 }  // namespace
 
@@ -47,7 +65,7 @@ void CutLines::appendDecoded(const Lines& lines, QString& written) {
     decodeUpTo(lineStart + shownStartBytes(line));
     const qsizetype shownLength = end - start;
     decodeUpTo(lineStart + line.size());
-    cuts_.push_back({start, end - start, shownLength});
+    cuts_.push_back({start, end - start, shownLength, QString()});
   }
   decodeUpTo(utf8.size());
   written.truncate(end);
@@ -80,27 +98,82 @@ void CutLines::writeToDocument(QTextCursor& cursor, qsizetype start, qsizetype e
   cursor.insertText(written_.mid(from, end - from));
 }
 
+bool CutLines::holdsLineToCut(const QString& text) {
+  // A character takes at most three bytes of UTF-8 for each of its UTF-16 units.
+  if (text.size() * 3 <= static_cast<qsizetype>(kShownBytes))
+    return false;
+  for (const QString& line : linesOf(text)) {
+    if (showsOnlyStart(line.toUtf8().toStdString()))
+      return true;
+  }
+  return false;
+}
+
+// The block the text goes into is written anew, one line after the other, each long one cut as
+// the written lines are; the caret ends where the inserted text ends, or at the "…" when that
+// lies beyond it.
+void CutLines::insertCut(QTextCursor& cursor, const QString& text) {
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  const QTextBlock block = cursor.block();
+  const QString blockText = block.text();
+  const int at = cursor.positionInBlock();
+  QStringList lines = linesOf(text);
+  lines.front().prepend(QStringView(blockText).first(at));
+  lines.back().append(QStringView(blockText).mid(at));
+  cursor.setPosition(block.position());
+  cursor.setPosition(block.position() + static_cast<int>(blockText.size()),
+                     QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (i > 0)
+      cursor.insertBlock(QTextBlockFormat());
+    const QString& line = lines[i];
+    const std::string utf8 = line.toUtf8().toStdString();
+    if (!showsOnlyStart(utf8)) {
+      cursor.setBlockFormat(QTextBlockFormat());
+      cursor.insertText(line);
+      continue;
+    }
+    const qsizetype shownLength = shownText(utf8).size() - 1;
+    pasted_.push_back({0, line.size(), shownLength, line});
+    QTextBlockFormat marked;
+    marked.setProperty(kPastedLineProperty, static_cast<int>(pasted_.size() - 1));
+    cursor.setBlockFormat(marked);
+    cursor.insertText(QString(line.first(shownLength)).append(kEllipsis));
+  }
+  const QTextBlock last = cursor.block();
+  const qsizetype end = lines.back().size() - (blockText.size() - at);
+  cursor.setPosition(last.position() +
+                     static_cast<int>(std::min<qsizetype>(end, last.length() - 1)));
+  cursor.endEditBlock();
+}
+
 const CutLines::Cut* CutLines::cutShownBy(const QTextBlock& block) const {
-  const QVariant index = block.blockFormat().property(kCutLineProperty);
+  const QTextBlockFormat format = block.blockFormat();
+  const bool pasted = format.hasProperty(kPastedLineProperty);
+  const std::vector<Cut>& cuts = pasted ? pasted_ : cuts_;
+  const QVariant index = format.property(pasted ? kPastedLineProperty : kCutLineProperty);
   if (!index.isValid() || index.toInt() < 0 ||
-      static_cast<std::size_t>(index.toInt()) >= cuts_.size())
+      static_cast<std::size_t>(index.toInt()) >= cuts.size())
     return nullptr;
-  const Cut& cut = cuts_[static_cast<std::size_t>(index.toInt())];
+  const Cut& cut = cuts[static_cast<std::size_t>(index.toInt())];
   const QString text = block.text();
   if (text.size() != cut.shownLength + 1 || text.back() != kEllipsis ||
-      QStringView(text).first(cut.shownLength) !=
-          QStringView(written_).mid(cut.start, cut.shownLength))
+      QStringView(text).first(cut.shownLength) != whole(cut).first(cut.shownLength))
     return nullptr;
   return &cut;
 }
 
 QStringView CutLines::whole(const Cut& cut) const {
+  if (!cut.pasted.isNull())
+    return cut.pasted;
   return QStringView(written_).mid(cut.start, cut.length);
 }
 
 QString CutLines::wholeText(const QTextDocument* document) const {
   QString text = document->toRawText();
-  if (cuts_.empty())
+  if (isEmpty())
     return text;
   QString whole;
   qsizetype copied = 0;
@@ -118,7 +191,7 @@ QString CutLines::wholeText(const QTextDocument* document) const {
 }
 
 QString CutLines::wholeSelection(const QTextCursor& cursor) const {
-  if (cuts_.empty())
+  if (isEmpty())
     return cursor.selectedText();
   const QTextDocument* document = cursor.document();
   const int start = cursor.selectionStart();

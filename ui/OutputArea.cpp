@@ -305,6 +305,17 @@ void OutputArea::aboutToEdit() {
   holdWholeTextInDocument();
 }
 
+// A pasted or dropped line too long to lay out goes in cut, as a written one does.
+void OutputArea::insertPasted(const QString& text) {
+  if (!CutLines::holdsLineToCut(text)) {
+    insertPlainText(text);
+    return;
+  }
+  QTextCursor cursor = textCursor();
+  cutLines_.insertCut(cursor, text);
+  setTextCursor(cursor);
+}
+
 // Copied, a selection that runs to the end hands over the rest of the text as it is, to be made
 // into the clipboard's formats when they are asked for; so does one of a text with cut lines,
 // which the selection takes whole where it takes in their "…". Dragged (a mouse button is down), it

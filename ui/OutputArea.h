@@ -34,7 +34,7 @@ namespace tw {
 // | a change to the text the area did not see coming                | contentsChange       |
 // | lines appended once the user has changed the text               | appendLines          |
 //
-// Lines too long to lay out the document holds cut (CutLines.h).
+// Lines too long to lay out the document holds cut, written or pasted (CutLines.h).
 //
 // Read from Qt 6.4.2's text edit rather than from its documented contract, and checked on a stock
 // edit by QtBehaviourTest, so that a Qt release that works otherwise fails a test there:
@@ -62,6 +62,7 @@ class OutputArea : public SafePasteEdit {
 
  protected:
   void aboutToEdit() override;
+  void insertPasted(const QString& text) override;
   QMimeData* createMimeDataFromSelection() const override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -20,12 +20,12 @@ namespace {
 std::string megabyteName() {
   std::string name;
   while (name.size() < 1'000'000) name += "name \xC3\xA9 ";
-  name.replace(4095 - 4, 3, "\xE4\xB8\xAD");
+  name.replace(4095 - 5, 3, "\xE4\xB8\xAD");
   return name;
 }
 
 const std::string kName = megabyteName();
-const std::string kLongLine = "    " + kName;
+const std::string kLongLine = "     " + kName;
 
 // Short lines around two long ones, each followed by CR LF.
 Lines pageText() {
@@ -82,6 +82,8 @@ class CutLinesTest : public QObject {
   void aCopyTakesTheWholeLineWhereItTakesInTheCut();
   void editsKeepTheLinesTheyLeaveAlone_data();
   void editsKeepTheLinesTheyLeaveAlone();
+  void aPastedLongLineGoesInCut_data();
+  void aPastedLongLineGoesInCut();
 };
 
 void CutLinesTest::showsLongLinesCutAndKeepsThemWhole() {
@@ -164,6 +166,43 @@ void CutLinesTest::editsKeepTheLinesTheyLeaveAlone() {
   QCOMPARE(page.copied(), withLf(text));
   QTest::keyClick(page.area, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(page.area->textWithCrLf(), kWhole);
+}
+
+// Pasted with Ctrl+V into a short line, or with lines around it: the line it makes shows cut, and
+// the text, a copy of all and Undo keep every byte.
+void CutLinesTest::aPastedLongLineGoesInCut_data() {
+  QTest::addColumn<int>("block");
+  QTest::addColumn<int>("offset");
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("shownAtCaret");
+  QTest::addColumn<QString>("text");
+  const QString name = toQt(kName);
+  const QString rest =
+      "\r\n" + toQt(kLongLine) + "\r\nbetween\r\n" + toQt(kLongLine + "!") + "\r\nlast\r\n";
+  QTest::newRow("into a short line")
+      << 0 << 2 << name << shownText("fi" + kName + "rst") << "fi" + name + "rst" + rest;
+  QTest::newRow("with lines around it")
+      << 0 << 5 << "\r\n" + name + "\nnext" << QStringLiteral("next")
+      << "first\r\n" + name + "\r\nnext" + rest;
+}
+
+void CutLinesTest::aPastedLongLineGoesInCut() {
+  QFETCH(int, block);
+  QFETCH(int, offset);
+  QFETCH(QString, pasted);
+  QFETCH(QString, shownAtCaret);
+  QFETCH(QString, text);
+  AreaWithLongLines page;
+  QVERIFY(page.ready);
+  page.caretTo(page.block(block).position() + offset);
+  QApplication::clipboard()->setText(pasted);
+  QTest::keyClick(page.area, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(page.area->textCursor().block().text(), shownAtCaret);
+  QVERIFY(page.area->textWithCrLf() == text);
+  page.area->selectAll();
+  QVERIFY(page.copied() == withLf(text));
+  QTest::keyClick(page.area, Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(page.area->textWithCrLf() == kWhole);
 }
 
 }  // namespace tw
