@@ -252,8 +252,9 @@ std::string dataSourceFile(const TableDescription& table, std::string_view packa
   out.line(0, "import java.util.ArrayList;");
   out.line(0, "import java.util.List;");
   out.blank();
-  out.line(0, "/** Reads ", writes ? "and writes " : "", "the rows of ",
-           table.view ? "the view " : "the table ", table.sqlForm, ". */");
+  // The table is named through its constant: its own name may hold anything, "*/" too.
+  out.line(0, "/** Reads ", writes ? "and writes " : "", "the rows of {@link OpenHelper#TABLE_",
+           table.constant, "}. */");
   out.line(0, "public class ", klass, " {");
   columnsLines(out, table);
   if (writes) {
