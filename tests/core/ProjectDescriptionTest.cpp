@@ -264,10 +264,14 @@ TEST(ProjectDescriptionTest, TheVersionIsTheDatabasesOrTheOneAskedForNeverLower)
 
 TEST(ProjectDescriptionTest, TableFilesBecomeTheWindowsCreateStatementOrAreLeftOut) {
   const std::vector<SourceTable> tables = {
-      {"person", {"INTEGER PRIMARY KEY=Id", "TEXT=first name", "VARCHAR(20)=group"}, "P.txt", {}},
-      {"PERSON", {"TEXT=x"}, "P2.txt", {}},
-      {"bad", {"INTEGER PRIMARY KEY=a", "INTEGER PRIMARY KEY=b"}, "B.txt", {}},
-      {"empty", {}, "E.txt", {}},
+      {"person",
+       {"INTEGER PRIMARY KEY=Id", "TEXT=first name", "VARCHAR(20)=group"},
+       "P.txt",
+       {},
+       {}},
+      {"PERSON", {"TEXT=x"}, "P2.txt", {}, {}},
+      {"bad", {"INTEGER PRIMARY KEY=a", "INTEGER PRIMARY KEY=b"}, "B.txt", {}, {}},
+      {"empty", {}, "E.txt", {}, {}},
   };
   std::vector<ProjectWarning> warnings;
   const ProjectSource source = sourceOfDataTables(tables, warnings);
