@@ -144,6 +144,10 @@ class TableDescriber {
     std::string name = className(table.sqlName);
     if (name.empty())
       name = "Table";
+    // Its files' names, <Class>DataSource.java the longest, must fit a file system's 255 bytes.
+    constexpr std::size_t kLongestClass = 255 - std::string_view("DataSource.java").size() - 4;
+    if (name.size() > kLongestClass)
+      name.resize(kLongestClass);
     if (std::find(kTakenClassNames.begin(), kTakenClassNames.end(), name) != kTakenClassNames.end())
       name += "_";
     // Classes are compared without case: on some file systems their files would be one file.
