@@ -3,6 +3,7 @@
 #include "model/Failure.h"
 #include "project/JavaNames.h"
 #include "project/SqliteProbe.h"
+#include "schema/FieldTypes.h"
 #include "schema/NameChecks.h"
 #include "text/TextForms.h"
 
@@ -79,29 +80,24 @@ std::string same(const std::string& name) {
   return name;
 }
 
-ValueType valueTypeFor(std::string_view declaredType) {
-  const std::string type = upper(declaredType);
-  auto holds = [&](std::string_view part) { return type.find(part) != std::string::npos; };
-  if (holds("INT"))
-    return ValueType::Long;
-  if (holds("CHAR") || holds("CLOB") || holds("TEXT"))
-    return ValueType::String;
-  if (holds("BLOB"))
-    return ValueType::Bytes;
-  if (holds("REAL") || holds("FLOA") || holds("DOUB"))
-    return ValueType::Double;
-  // NUMERIC affinity, and no type at all: a boolean is stored as 0 or 1; anything else may hold
-  // integers, reals and text alike, which only text keeps exactly.
-  if (holds("BOOL"))
-    return ValueType::Long;
-  return ValueType::String;
-}
+// How a model holds a column: by its affinity, as the importer finds it. NUMERIC affinity may
+// hold integers, reals and text alike, and a column without a type anything: only text keeps
+// each exactly, but for a boolean, stored as 0 or 1.
+struct HeldType {
+  ValueType type;
+  bool mixed;  // String for values that may be numbers
+};
 
-// TEXT affinity: SQLite turns every number written to the column into text.
-bool holdsOnlyText(std::string_view declaredType) {
-  const std::string type = upper(declaredType);
-  auto holds = [&](std::string_view part) { return type.find(part) != std::string::npos; };
-  return !holds("INT") && (holds("CHAR") || holds("CLOB") || holds("TEXT"));
+HeldType heldTypeFor(std::string_view declaredType) {
+  const FieldType field = fieldTypeFor(declaredType);
+  if (field.item == "INTEGER")
+    return {ValueType::Long, false};
+  if (field.item == "REAL")
+    return {field.fromNumeric ? ValueType::String : ValueType::Double, field.fromNumeric};
+  if (field.item == "TEXT")
+    return {ValueType::String, field.fromNumeric};
+  const bool typeless = trim(declaredType).empty();  // BLOB affinity, declared or by no type
+  return {typeless ? ValueType::String : ValueType::Bytes, typeless};
 }
 
 // Describes the names of one table or view; the project's names so far are in `taken`.
@@ -186,8 +182,9 @@ class TableDescriber {
       warn(line, "column " + quoted(facts.name) + " is quoted in SQL: " + whyQuoted(facts.name));
     column.constant =
         unique(table.constant + "_" + constantName(column.property), constants_, same);
-    column.type = valueTypeFor(facts.declaredType);
-    column.mixed = column.type == ValueType::String && !holdsOnlyText(facts.declaredType);
+    const HeldType held = heldTypeFor(facts.declaredType);
+    column.type = held.type;
+    column.mixed = held.mixed;
     column.nullable = !facts.notNull;
     column.generated = facts.generated;
     column.hasDefault = facts.defaultValue.has_value();
