@@ -16,7 +16,7 @@ CommandResult runCheck(const std::vector<std::string>& args, std::ostream& err) 
   std::vector<FileFinding> findings;
   for (Finding& notice : noticeFindings(table)) findings.push_back({table.origin, notice});
   bool failing = false;
-  for (Finding& finding : tableFindings(table.name, table.entries)) {
+  for (Finding& finding : tableFindings(table.name, table.entries, table.facts)) {
     failing = failing || finding.error;
     findings.push_back({table.origin, std::move(finding)});
   }

@@ -52,7 +52,7 @@ _tablewright_gen() {
   local options
   case $command in
     emit) options="--table --file --data --db --sql --what --methods --eol --help" ;;
-    project) options="--db --sql --data --package --out --force --help" ;;
+    project) options="--db --sql --data --package --out --version --force --help" ;;
     check) options="--table --file --data --db --sql --format --help" ;;
     tables) options="--db --sql --data --help" ;;
     *) return ;;

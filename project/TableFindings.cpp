@@ -3,6 +3,7 @@
 #include "emit/EmitHelpers.h"
 #include "emit/JavaNamesAndTypes.h"
 #include "model/FieldList.h"
+#include "project/KeyFindings.h"
 #include "project/SqliteProbe.h"
 #include "schema/NameChecks.h"
 
@@ -34,6 +35,7 @@ class Findings {
   void warning(const char* code, int line, std::string message) {
     list_.push_back({line, false, std::move(message), code});
   }
+  void add(Finding finding) { list_.push_back(std::move(finding)); }
   bool anyError() const {
     for (const Finding& finding : list_) {
       if (finding.error)
@@ -123,7 +125,8 @@ std::string nameAsWritten(const FieldList& fields, std::string_view constantForm
 }  // namespace
 
 std::vector<Finding> tableFindings(std::string_view tableName,
-                                   const std::vector<std::string>& entries) {
+                                   const std::vector<std::string>& entries,
+                                   const TableFacts& facts) {
   FieldList fields;
   fields.ReplaceEntries(entries);
   SqliteProbe probe;
@@ -171,6 +174,10 @@ std::vector<Finding> tableFindings(std::string_view tableName,
   if (!findings.anyError()) {
     if (auto failure = probe.tryCreate(createStatement(tableName, fields)))
       findings.error("TW016", 0, "the CREATE statement fails in SQLite: " + *failure);
+  }
+  if (!findings.anyError()) {
+    for (Finding& finding : keyFindings(tableName, entries, facts))
+      findings.add(std::move(finding));
   }
   std::vector<Finding> all = findings.take();
   std::stable_sort(all.begin(), all.end(),

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "schema/SchemaFacts.h"
+
 namespace tw {
 
 // One thing in a table that the window would turn into Java or SQL that is wrong. An error is a
@@ -21,9 +23,11 @@ struct Finding {
 inline constexpr std::string_view kImportNoticeCode = "TW100";
 
 // Everything check reports about a table, the table's own findings first, then the fields' in
-// the order of their lines.
+// the order of their lines. `facts`, where the table comes from a schema, is the table as SQLite
+// holds it, its keys included, which the entries do not tell.
 std::vector<Finding> tableFindings(std::string_view tableName,
-                                   const std::vector<std::string>& entries);
+                                   const std::vector<std::string>& entries,
+                                   const TableFacts& facts = {});
 
 // "FILE:LINE: error: TEXT [CODE]", or "FILE: warning: TEXT [CODE]" for the table itself; without
 // the code where the finding has none.

@@ -38,6 +38,9 @@ struct ImportedSchema {
   SkippedObjects skipped;
 };
 
+// The notice of SQL text's statements that were skipped, the number of them given.
+std::string skippedStatements(int count);
+
 // What `notices` says in one sentence of counts, for a reader who looks at one table; empty
 // when nothing was skipped.
 std::string skippedInBrief(const SkippedObjects& skipped);

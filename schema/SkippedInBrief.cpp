@@ -10,6 +10,11 @@ std::string counted(int count, const char* one, const char* many) {
 
 }  // namespace
 
+std::string skippedStatements(int count) {
+  return "Skipped " + counted(count, "statement", "statements") +
+         " about rows or about tables the text does not define.";
+}
+
 std::string skippedInBrief(const SkippedObjects& skipped) {
   std::string parts;
   const auto add = [&parts](int count, const char* one, const char* many) {

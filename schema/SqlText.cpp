@@ -178,11 +178,6 @@ std::size_t statementEnd(std::string_view sql, std::size_t offset) {
   return sql.size();
 }
 
-std::string skippedStatements(int count) {
-  return "Skipped " + std::to_string(count) + (count == 1 ? " statement" : " statements") +
-         " about rows or about tables the text does not define.";
-}
-
 // Lines end at LF, CR LF or a lone CR, as editors on every system write them.
 int lineAt(std::string_view text, std::size_t offset) {
   int line = 1;

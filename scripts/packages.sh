@@ -11,10 +11,11 @@ program_packages=(cmake g++ make qt6-base-dev libjpeg-dev libfontconfig-dev font
 # suite; the desktop-file and AppStream validators for the install; Xvfb, xdotool, xprop and xsel
 # for the tests on a real X server; the sqlite3 shell that makes the command line's test
 # databases; dpkg-shlibdeps (dpkg-dev), which finds the Debian package's dependencies, lintian,
-# which judges it, and readelf (binutils), which tells a stripped program.
+# which judges it, readelf (binutils), which tells a stripped program; checkstyle, which reads
+# the Java that project writes.
 build_packages=("${program_packages[@]}" libgtest-dev libbenchmark-dev openjdk-17-jdk-headless
   libxerial-sqlite-jdbc-java desktop-file-utils appstream xvfb xdotool x11-utils xsel sqlite3
-  dpkg-dev lintian binutils)
+  dpkg-dev lintian binutils checkstyle)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
