@@ -40,4 +40,6 @@ public interface Cursor extends Closeable {
   @Override void close();
 
   boolean isClosed();
+
+  int getColumnIndexOrThrow(String columnName) throws IllegalArgumentException;
 }

@@ -64,6 +64,27 @@ public final class Parcel {
     return val.toString();
   }
 
+  /** The length, or -1 for null, then the bytes. */
+  public final void writeByteArray(byte[] b) {
+    if (b == null) {
+      writeInt(-1);
+      return;
+    }
+    writeInt(b.length);
+    ByteBuffer bytes = buffer(padded(b.length));
+    bytes.put(b);
+    writeBytes(bytes);
+  }
+
+  public final byte[] createByteArray() {
+    int length = readInt();
+    if (length < 0)
+      return null;
+    byte[] val = new byte[length];
+    readBytes(padded(length)).get(val);
+    return val;
+  }
+
   private static int padded(int bytes) { return (bytes + 3) & ~3; }
 
   private static ByteBuffer buffer(int bytes) {

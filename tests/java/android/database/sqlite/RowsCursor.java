@@ -147,6 +147,14 @@ final class RowsCursor implements Cursor {
     return closed;
   }
 
+  @Override
+  public int getColumnIndexOrThrow(String columnName) {
+    int index = getColumnIndex(columnName);
+    if (index < 0)
+      throw new IllegalArgumentException("column '" + columnName + "' does not exist");
+    return index;
+  }
+
   private Object value(int columnIndex) {
     if (closed)
       throw new IllegalStateException("Attempting to read from a closed cursor");

@@ -1,0 +1,51 @@
+#include "kotlin/KotlinWriters.h"
+
+namespace tw {
+
+std::string kotlinOpenHelper(const ProjectDescription& project,
+                             const std::vector<KotlinTable>& tables, std::string_view package,
+                             const std::vector<int>& stepVersions) {
+  Lines lines;
+  lines.add("package ", package);
+  lines.add("");
+  lines.add("import android.content.Context");
+  lines.add("import android.database.sqlite.SQLiteDatabase");
+  lines.add("import android.database.sqlite.SQLiteOpenHelper");
+  lines.add("");
+  lines.add("class OpenHelper(context: Context) :");
+  lines.add("    SQLiteOpenHelper(context, DATABASE_NAME, null, DATABASE_VERSION) {");
+  lines.add("");
+  lines.add("    override fun onCreate(db: SQLiteDatabase) {");
+  for (const std::string& statement : project.createStatements)
+    lines.add("        db.execSQL(", kotlinString(statement), ")");
+  lines.add("    }");
+  lines.add("");
+  lines.add("    override fun onUpgrade(db: SQLiteDatabase, oldVersion: Int, newVersion: Int) {");
+  if (stepVersions.empty())
+    lines.add(
+        "        // No migration step in the package yet: there is no older version to upgrade.");
+  for (const int version : stepVersions) {
+    const std::string to = std::to_string(version);
+    lines.add("        if (oldVersion < ", to, ") Migration", std::to_string(version - 1), "To", to,
+              ".apply(db)");
+  }
+  lines.add("    }");
+  lines.add("");
+  lines.add("    companion object {");
+  lines.add("        const val DATABASE_NAME = ", kotlinString(project.databaseName));
+  lines.add("        const val DATABASE_VERSION = ", std::to_string(project.version));
+  for (const KotlinTable& table : tables) {
+    const TableDescription& description = *table.description;
+    lines.add("");
+    lines.add("        const val TABLE_", description.constant, " = ",
+              kotlinString(sqlName(description.sqlName)));
+    for (const ColumnDescription& column : description.columns)
+      lines.add("        const val ", column.constant, " = ",
+                kotlinString(sqlName(column.sqlName)));
+  }
+  lines.add("    }");
+  lines.add("}");
+  return kotlinText(lines);
+}
+
+}  // namespace tw
