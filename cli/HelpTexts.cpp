@@ -46,7 +46,7 @@ Output:
 
 const std::string_view kProjectHelp =
     R"(Usage: tablewright-gen project (--db FILE | --sql FILE | --data DIR) --package NAME --out DIR
-                               [--force]
+                               [--lang java|kotlin] [--force]
 Write a data layer of Java source files for every table: OpenHelper.java with the database's
 name and version, every table's constants and CREATE statement and onCreate; and per table its
 model class and <Class>DataSource.java with open, close, the column array and the insert,
@@ -57,6 +57,8 @@ update, delete, find and find-all methods.
   --data DIR      every table file of the Data folder DIR (PERSON.txt gives the table person)
   --package NAME  the Java package, e.g. com.example.app
   --out DIR       the source folder; the files go to DIR/com/example/app/
+  --lang LANG     java (the default) or kotlin: OpenHelper.kt, and per table a data class
+                  and <Class>DataSource.kt over an open SQLiteDatabase (Kotlin 1.3 or later)
   --force         replace files that differ from what would be written
 
 Names that Java or SQLite cannot take as they stand are adapted, and each adaptation is

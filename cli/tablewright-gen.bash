@@ -24,13 +24,16 @@ _tablewright_gen() {
     --eol)
       COMPREPLY=($(compgen -W "lf crlf" -- "$current"))
       return ;;
+    --lang)
+      COMPREPLY=($(compgen -W "java kotlin" -- "$current"))
+      return ;;
     --table | --package)
       return ;;
   esac
   local options
   case $command in
     emit) options="--table --file --data --db --sql --what --methods --eol --help" ;;
-    project) options="--db --sql --data --package --out --force --help" ;;
+    project) options="--db --sql --data --package --out --lang --force --help" ;;
     check) options="--table --file --data --db --sql --help" ;;
     *) return ;;
   esac

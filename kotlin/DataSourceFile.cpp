@@ -43,7 +43,7 @@ std::string keySelection(const KotlinTable& table) {
   std::string selection;
   for (const int index : table.key) {
     const KotlinColumn& column = table.columns[index];
-    const std::string name = column.description ? sqlName(column.cursorName) : column.cursorName;
+    const std::string& name = column.description ? column.description->sqlForm : column.cursorName;
     if (!selection.empty())
       selection += " AND ";
     selection += column.valueType == "ByteArray" ? "hex(" + name + ") = ?" : name + " = ?";

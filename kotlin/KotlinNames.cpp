@@ -1,8 +1,5 @@
 #include "kotlin/KotlinNames.h"
 
-#include "schema/NameChecks.h"
-#include "text/TextForms.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -46,15 +43,6 @@ constexpr std::array<std::string_view, 24> kTypesUsed = {"Any",
 
 std::string quotedName(std::string_view name) {
   return "'" + std::string(name) + "'";
-}
-
-bool plainSqlName(std::string_view name) {
-  const auto letter = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-  };
-  return !name.empty() && letter(name[0]) && std::all_of(name.begin(), name.end(), [&](char c) {
-    return letter(c) || (c >= '0' && c <= '9');
-  });
 }
 
 std::string typeName(ValueType type) {
@@ -112,25 +100,6 @@ std::string kotlinString(std::string_view text) {
   return literal + "\"";
 }
 
-std::string sqlName(std::string_view name) {
-  if (plainSqlName(name) && !isSqliteKeyword(name))
-    return std::string(name);
-  std::string quoted = "\"";
-  for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
-std::string rowidName(const TableDescription& table) {
-  for (const std::string_view name : {"rowid", "_rowid_", "oid"}) {
-    const bool hidden =
-        std::any_of(table.columns.begin(), table.columns.end(),
-                    [&](const ColumnDescription& column) { return lower(column.sqlName) == name; });
-    if (!hidden)
-      return std::string(name);
-  }
-  return "rowid";
-}
-
 std::string memberReference(const KotlinColumn& column,
                             std::initializer_list<std::string_view> localNames) {
   const bool hidden =
@@ -148,11 +117,12 @@ KotlinTable kotlinTable(const TableDescription& table, std::vector<Finding>& war
   KotlinTable kotlin;
   kotlin.description = &table;
   kotlin.className = table.className;
+  const std::string prefix = (table.view ? "view " : "table ") + quotedName(table.sqlName) + ": ";
   if (std::find(kTypesUsed.begin(), kTypesUsed.end(), kotlin.className) != kTypesUsed.end()) {
     kotlin.className += "_";
     warnings.push_back({0, false,
-                        "table " + quotedName(table.sqlName) + " gets the Kotlin class " +
-                            quotedName(kotlin.className) + ": " + quotedName(table.className) +
+                        prefix + "its Kotlin class is " + quotedName(kotlin.className) +
+                            ", since " + quotedName(table.className) +
                             " names a type its files use"});
   }
   kotlin.tableConstant = "OpenHelper.TABLE_" + table.constant;
@@ -165,13 +135,11 @@ KotlinTable kotlinTable(const TableDescription& table, std::vector<Finding>& war
     KotlinColumn property;
     property.description = &column;
     property.name = column.property;
-    if (isKotlinKeyword(column.property) || column.property.find('$') != std::string::npos) {
+    if (isKotlinKeyword(column.property)) {
       property.name = "`" + column.property + "`";
-      warnings.push_back(
-          {static_cast<int>(i) + 1, false,
-           "field name " + quotedName(column.property) + " is " +
-               (isKotlinKeyword(column.property) ? "a Kotlin keyword" : "no plain Kotlin name") +
-               ": written in backticks in Kotlin"});
+      warnings.push_back({static_cast<int>(i) + 1, false,
+                          prefix + "column " + quotedName(column.sqlName) + " is written " +
+                              property.name + " in Kotlin, a keyword of Kotlin's in backticks"});
     }
     const bool key = inKey(static_cast<int>(i));
     // SQLite gives the row id on insert, so the item has none until then; a key declared
@@ -197,7 +165,7 @@ KotlinTable kotlinTable(const TableDescription& table, std::vector<Finding>& war
     rowid.type = "Long?";
     rowid.hasDefault = true;
     rowid.written = false;
-    rowid.cursorName = rowidName(table);
+    rowid.cursorName = table.rowidSqlName;
     rowid.constant = kotlinString(rowid.cursorName);
     kotlin.key = {static_cast<int>(kotlin.columns.size())};
     kotlin.columns.push_back(rowid);

@@ -42,13 +42,6 @@ bool isKotlinKeyword(std::string_view word);
 // The text as a Kotlin string literal, quotes included: "$" escaped, so it is no template.
 std::string kotlinString(std::string_view text);
 
-// The name as SQL takes it: in double quotes where it is a keyword of SQLite's or not a plain
-// name, otherwise as it is.
-std::string sqlName(std::string_view name);
-
-// The name of the hidden rowid that no column of the table hides: rowid, _rowid_ or oid.
-std::string rowidName(const TableDescription& table);
-
 // The property as a member function refers to it: `this.` before it where one of the function's
 // own names would hide it.
 std::string memberReference(const KotlinColumn& column,

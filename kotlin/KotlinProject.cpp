@@ -7,8 +7,7 @@
 
 namespace tw {
 
-Project kotlinProject(const ProjectDescription& project, std::string_view package,
-                      const std::vector<int>& stepVersions) {
+Project kotlinProject(const ProjectDescription& project, std::string_view package) {
   std::string folder(package);
   for (char& c : folder) c = c == '.' ? '/' : c;
   folder += "/";
@@ -20,8 +19,7 @@ Project kotlinProject(const ProjectDescription& project, std::string_view packag
     tables.push_back(kotlinTable(table, findings));
     for (Finding& finding : findings) files.warnings.push_back({table.origin, std::move(finding)});
   }
-  files.files.push_back(
-      {folder + "OpenHelper.kt", kotlinOpenHelper(project, tables, package, stepVersions)});
+  files.files.push_back({folder + "OpenHelper.kt", kotlinOpenHelper(project, tables, package)});
   for (const KotlinTable& table : tables) {
     files.files.push_back({folder + table.className + ".kt", kotlinModel(table, package)});
     files.files.push_back(

@@ -12,11 +12,9 @@ namespace tw {
 // One writer per Kotlin file, each the text of that file with LF line ends.
 
 // OpenHelper.kt: the database's name and version, every table's constants, onCreate running the
-// schema's statements, and onUpgrade stepping through Migration<V-1>To<V> for each version V of
-// `stepVersions`, in rising order.
+// schema's statements, and onUpgrade stepping through Migration<V-1>To<V> for each upgrade step.
 std::string kotlinOpenHelper(const ProjectDescription& project,
-                             const std::vector<KotlinTable>& tables, std::string_view package,
-                             const std::vector<int>& stepVersions);
+                             const std::vector<KotlinTable>& tables, std::string_view package);
 
 // <Class>.kt: the table's data class, Parcelable with its CREATOR written out.
 std::string kotlinModel(const KotlinTable& table, std::string_view package);

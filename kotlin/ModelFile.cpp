@@ -66,7 +66,7 @@ std::string hashTerm(const KotlinColumn& column) {
   const std::string value = memberReference(column, {"result"});
   if (column.valueType == "ByteArray")
     return "Arrays.hashCode(" + value + ")";
-  return column.nullable ? "(" + value + "?.hashCode() ?: 0)" : value + ".hashCode()";
+  return column.nullable ? value + "?.hashCode() ?: 0" : value + ".hashCode()";
 }
 
 // A data class compares arrays by identity, so a table with a blob gets both written out.
@@ -87,8 +87,11 @@ void addEqualsAndHashCode(Lines& lines, const KotlinTable& table) {
   lines.add("");
   lines.add("    override fun hashCode(): Int {");
   lines.add("        var result = ", hashTerm(table.columns[0]));
-  for (std::size_t i = 1; i < table.columns.size(); ++i)
-    lines.add("        result = 31 * result + ", hashTerm(table.columns[i]));
+  for (std::size_t i = 1; i < table.columns.size(); ++i) {
+    const std::string term = hashTerm(table.columns[i]);
+    const bool elvis = term.find(" ?: ") != std::string::npos;
+    lines.add("        result = 31 * result + ", elvis ? "(" + term + ")" : term);
+  }
   lines.add("        return result");
   lines.add("    }");
 }

@@ -3,8 +3,7 @@
 namespace tw {
 
 std::string kotlinOpenHelper(const ProjectDescription& project,
-                             const std::vector<KotlinTable>& tables, std::string_view package,
-                             const std::vector<int>& stepVersions) {
+                             const std::vector<KotlinTable>& tables, std::string_view package) {
   Lines lines;
   lines.add("package ", package);
   lines.add("");
@@ -21,10 +20,10 @@ std::string kotlinOpenHelper(const ProjectDescription& project,
   lines.add("    }");
   lines.add("");
   lines.add("    override fun onUpgrade(db: SQLiteDatabase, oldVersion: Int, newVersion: Int) {");
-  if (stepVersions.empty())
+  if (project.upgradeSteps.empty())
     lines.add(
         "        // No migration step in the package yet: there is no older version to upgrade.");
-  for (const int version : stepVersions) {
+  for (const int version : project.upgradeSteps) {
     const std::string to = std::to_string(version);
     lines.add("        if (oldVersion < ", to, ") Migration", std::to_string(version - 1), "To", to,
               ".apply(db)");
@@ -38,10 +37,9 @@ std::string kotlinOpenHelper(const ProjectDescription& project,
     const TableDescription& description = *table.description;
     lines.add("");
     lines.add("        const val TABLE_", description.constant, " = ",
-              kotlinString(sqlName(description.sqlName)));
+              kotlinString(description.sqlForm));
     for (const ColumnDescription& column : description.columns)
-      lines.add("        const val ", column.constant, " = ",
-                kotlinString(sqlName(column.sqlName)));
+      lines.add("        const val ", column.constant, " = ", kotlinString(column.sqlForm));
   }
   lines.add("    }");
   lines.add("}");

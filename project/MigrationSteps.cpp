@@ -25,12 +25,16 @@ std::optional<int> number(std::string_view digits) {
   return value;
 }
 
-// V for "Migration<V-1>To<V>.java", nothing for any other name.
-std::optional<int> stepOf(std::string_view name) {
+// V for "Migration<V-1>To<V>" and one of the extensions, nothing for any other name.
+std::optional<int> stepOf(std::string_view name,
+                          std::initializer_list<std::string_view> extensions) {
   constexpr std::string_view head = "Migration";
-  constexpr std::string_view tail = ".java";
-  if (name.size() <= head.size() + tail.size() || name.substr(0, head.size()) != head ||
-      name.substr(name.size() - tail.size()) != tail)
+  const auto extension = std::find_if(extensions.begin(), extensions.end(),
+                                      [&](std::string_view tail) { return name.ends_with(tail); });
+  if (extension == extensions.end())
+    return std::nullopt;
+  const std::string_view tail = *extension;
+  if (name.size() <= head.size() + tail.size() || name.substr(0, head.size()) != head)
     return std::nullopt;
   const std::string_view versions =
       name.substr(head.size(), name.size() - head.size() - tail.size());
@@ -46,12 +50,13 @@ std::optional<int> stepOf(std::string_view name) {
 
 }  // namespace
 
-std::vector<int> upgradeStepsIn(const std::string& packageFolder) {
+std::vector<int> upgradeStepsIn(const std::string& packageFolder,
+                                std::initializer_list<std::string_view> extensions) {
   std::vector<int> steps;
   std::error_code error;
   for (fs::directory_iterator it(packageFolder, error), end; !error && it != end;
        it.increment(error)) {
-    if (const auto step = stepOf(it->path().filename().string()))
+    if (const auto step = stepOf(it->path().filename().string(), extensions))
       steps.push_back(*step);
   }
   if (error && error != std::errc::no_such_file_or_directory)

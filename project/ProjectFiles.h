@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "project/ProjectSource.h"
 #include "project/TableFindings.h"
 #include "project/TableSources.h"
 
@@ -13,12 +14,6 @@ namespace tw {
 struct ProjectFile {
   std::string path;
   std::string text;
-};
-
-// A finding about a table of the project, with the file it came from.
-struct ProjectWarning {
-  std::string file;
-  Finding finding;
 };
 
 struct Project {

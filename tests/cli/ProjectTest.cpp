@@ -269,6 +269,25 @@ TEST_F(ProjectTest, TablesTheirTextCannotCarryAreLeftOut) {
   EXPECT_EQ(treeOf(out).size(), 6u);
 }
 
+// The same tables in Kotlin: their files in the package's folder, and no Java beside them.
+TEST_F(ProjectTest, KotlinWritesEveryTablesFilesInKotlin) {
+  table("PERSON.txt", {"INTEGER PRIMARY KEY=id", "TEXT=name"});
+  table("ORDER.txt", {"INTEGER PRIMARY KEY=id", "TEXT=in"});
+  const Outcome run = project({"--lang", "kotlin"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  std::vector<std::string> names;
+  for (const auto& [name, text] : treeOf(folder / "src/com/example/app")) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"OpenHelper.kt", "Order.kt", "OrderDataSource.kt",
+                                             "Person.kt", "PersonDataSource.kt"}));
+  EXPECT_NE(written("OrderDataSource.kt").find("class OrderDataSource(private val db: "),
+            std::string::npos);
+  EXPECT_NE(run.err.find("ORDER.txt:2: warning: table 'order': column 'in' is written `in` in "
+                         "Kotlin, a keyword of Kotlin's in backticks\n"),
+            std::string::npos)
+      << run.err;
+}
+
 TEST_F(ProjectTest, BadInputWritesNothing) {
   table("PERSON.txt", {"INTEGER PRIMARY KEY=id"});
   writeFile(folder / "bad.sql", "CREATE TABLE t (id INTEGER PRIMARY KEY);\nDROP TABLE t;\n");
@@ -308,6 +327,19 @@ TEST_F(ProjectTest, BadInputWritesNothing) {
       {{"--data", data, "--package", "app", "--out", out, "--force=yes"},
        2,
        "tablewright-gen: project: --force takes no value"},
+      {{"--data", data, "--package", "app", "--out", out, "--lang", "swift"},
+       2,
+       "tablewright-gen: project: --lang 'swift' is neither java nor kotlin"},
+      {{"--data", data, "--package", "app", "--out", out, "--lang"},
+       2,
+       "tablewright-gen: project: --lang needs a value"},
+      {{"--sql", folder / "bad.sql", "--package", "com.example.app", "--out", out, "--lang",
+        "kotlin"},
+       1,
+       "tablewright-gen: Cannot import \"" + (folder / "bad.sql") + "\": "},
+      {{"--data", data, "--package", "com.example.app", "--out", missing, "--lang", "kotlin"},
+       1,
+       "tablewright-gen: Cannot open folder \"" + missing + "\". No such file or directory"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"project"};

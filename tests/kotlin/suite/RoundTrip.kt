@@ -7,6 +7,8 @@ import android.os.Parcel
 import android.os.Parcelable
 import com.example.app.Event
 import com.example.app.EventDataSource
+import com.example.app.Int_
+import com.example.app.Int_DataSource
 import com.example.app.Link
 import com.example.app.LinkDataSource
 import com.example.app.Names
@@ -17,8 +19,9 @@ import com.example.app.OrderDataSource
 import com.example.app.Person
 import com.example.app.PersonDataSource
 
-// Runs the Kotlin data layer written for the test schemas on real SQLite: every table through
-// every method it has, the values back as they went in, NULLs and blobs included.
+// Runs the Kotlin data layer that project --lang kotlin wrote for fixtures/app.sql on real SQLite:
+// every table through every method it has, the values back as they went in, NULLs and blobs
+// included.
 
 private fun check(condition: Boolean, what: String) {
     if (!condition) throw AssertionError(what)
@@ -79,7 +82,7 @@ private fun links(db: SQLiteDatabase) {
 
 private fun events(db: SQLiteDatabase) {
     val events = EventDataSource(db)
-    val event = Event(5, "room", 3, 1.25, bytes(1, 2, 3), "\$9")
+    val event = Event(5, "room", 3, 1.25, bytes(1, 2, 3), "\$9 at noon")
     val bare = Event(6, null, null, null, ByteArray(0), null)
     check(events.insert(event) > 0 && event.rowid != null, "insert keeps the rowid")
     events.insert(bare)
@@ -90,6 +93,20 @@ private fun events(db: SQLiteDatabase) {
     check(parcelled(event, Event.CREATOR) == event, "flags and dest do not hide their fields")
     check(parcelled(bare, Event.CREATOR) == bare, "NULLs survive a parcel")
     check(events.delete(event) == 1 && events.findAll(null, null) == listOf(bare), "delete")
+}
+
+// Named like Kotlin's Int, without a key and with one nullable column.
+private fun ints(db: SQLiteDatabase) {
+    val ints = Int_DataSource(db)
+    val none = Int_(null)
+    val one = Int_(1)
+    ints.insert(none)
+    ints.insert(one)
+    check(ints.find(none.rowid!!) == none && ints.find(one.rowid!!) == one, "find by the rowid")
+    one.value = null
+    check(ints.update(one) == 1 && ints.findAll("value IS NULL", null).size == 2, "update")
+    check(ints.delete(none) == 1 && ints.findAll(null, null) == listOf(one), "delete")
+    check(parcelled(one, Int_.CREATOR) == one, "an Int_ survives a parcel")
 }
 
 private fun orders(db: SQLiteDatabase) {
@@ -129,7 +146,7 @@ private fun nullsWhereTheSchemaHasNone() {
         db.execSQL("CREATE TABLE link (a INTEGER, b TEXT, weight REAL, PRIMARY KEY (a, b))")
         db.execSQL(
             "CREATE TABLE event (at INTEGER, \"in\" TEXT, flags INTEGER, dest REAL, data BLOB," +
-                " \"cost\$\" TEXT)"
+                " \"when\" TEXT)"
         )
         db.execSQL(insert)
         val failure = try {
@@ -163,6 +180,7 @@ fun main() {
     people(db)
     links(db)
     events(db)
+    ints(db)
     orders(db)
     names(db)
     check(SQLiteDatabaseProbe.openCursors(db) == 0, "every cursor is closed")
