@@ -49,15 +49,17 @@ private fun people(db: SQLiteDatabase) {
     val bob = Person(null, "Bob", 2.5, bytes(0, 255, 128, 10), 7)
     check(people.insert(ann) > 0 && ann.id != null, "insert puts the new row id into the key")
     people.insert(bob)
-    check(people.find(ann.id!!) == ann, "NULLs read back as null")
+    check(people.find(ann.id!!) == ann.copy(initial = "A"), "NULLs read back as null")
     val found = people.find(bob.id!!)!!
-    check(found == bob && found.photo !== bob.photo, "a blob reads back byte for byte")
-    check(found.hashCode() == bob.hashCode(), "equal items hash alike, blob and all")
-    check(people.findAll("name = ?", arrayOf("Bob")) == listOf(bob), "find all binds its arguments")
+    check(found.initial == "B", "a generated column is read")
+    val expected = bob.copy(initial = "B")
+    check(found == expected && found.photo !== bob.photo, "a blob reads back byte for byte")
+    check(found.hashCode() == expected.hashCode(), "equal items hash alike, blob and all")
+    check(people.findAll("name = ?", arrayOf("Bob")) == listOf(expected), "find all binds")
     check(people.findAll(null, null).size == 2, "find all without a selection reads every row")
     bob.price = null
     bob.photo = null
-    check(people.update(bob) == 1 && people.find(bob.id!!) == bob, "update writes NULLs")
+    check(people.update(bob) == 1 && people.find(bob.id!!) == bob.copy(initial = "B"), "update")
     check(people.update(Person(null, "Nobody", null, null, 0)) == 0, "no row has no id")
     check(people.delete(ann) == 1 && people.find(ann.id!!) == null, "delete by the key")
     check(people.find(12345) == null, "find of a missing key gives null")
@@ -141,7 +143,7 @@ private fun nullsWhereTheSchemaHasNone() {
         val db = SQLiteDatabase.create(null)
         db.execSQL(
             "CREATE TABLE person (id INTEGER PRIMARY KEY, name TEXT, price REAL, photo BLOB," +
-                " visits INTEGER)"
+                " visits INTEGER, initial TEXT)"
         )
         db.execSQL("CREATE TABLE link (a INTEGER, b TEXT, weight REAL, PRIMARY KEY (a, b))")
         db.execSQL(
@@ -166,11 +168,14 @@ private fun nullsWhereTheSchemaHasNone() {
 // A database of version 1 climbs the ladder to 2 and no further than it must.
 private fun upgrade() {
     val db = SQLiteDatabase.create(null)
-    db.execSQL("CREATE TABLE person (id INTEGER PRIMARY KEY, name TEXT NOT NULL, price REAL, photo BLOB)")
+    db.execSQL(
+        "CREATE TABLE person (id INTEGER PRIMARY KEY, name TEXT NOT NULL, price REAL, photo BLOB," +
+            " initial TEXT GENERATED ALWAYS AS (substr(name, 1, 1)) VIRTUAL)"
+    )
     db.execSQL("INSERT INTO person (id, name) VALUES (1, 'Ann')")
     val helper = OpenHelper(object : Context() {})
     helper.onUpgrade(db, 1, 2)
-    check(PersonDataSource(db).find(1) == Person(1, "Ann", null, null, 0), "the step ran")
+    check(PersonDataSource(db).find(1) == Person(1, "Ann", null, null, 0, "A"), "the step ran")
     helper.onUpgrade(db, 2, 2)
     db.close()
 }
