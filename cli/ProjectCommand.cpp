@@ -1,13 +1,15 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
-#include "kotlin/KotlinProject.h"
+#include "java/JavaFiles.h"
+#include "kotlin/KotlinFiles.h"
 #include "model/Failure.h"
 #include "project/MigrationSteps.h"
 #include "project/ProjectDescription.h"
-#include "project/ProjectFiles.h"
 #include "project/ProjectWriting.h"
 #include "schema/SchemaImport.h"
 #include "text/TextForms.h"
+
+#include <charconv>
 
 namespace tw {
 
@@ -21,29 +23,30 @@ std::string databaseName(const std::string& source, const std::string& path,
   return lower(package.substr(package.rfind('.') + 1)) + ".db";
 }
 
-// The Kotlin files, from the description of every table that the source's schema gives.
-Project kotlinFiles(const std::string& source, const std::string& path, const std::string& package,
-                    const std::string& out) {
-  std::vector<ProjectWarning> warnings;
-  const ProjectSource schema = source == "--data"
-                                   ? sourceOfDataTables(readDataFolder(path), warnings)
-                               : source == "--db" ? sourceOfSchema(importDatabaseFile(path), path)
-                                                  : sourceOfSchema(importSchemaFile(path), path);
-  std::string folder = package;
-  for (char& c : folder) c = c == '.' ? '/' : c;
-  const ProjectSettings settings{databaseName(source, path, package), std::nullopt,
-                                 upgradeStepsIn(out + "/" + folder, {".java", ".kt"})};
-  Project project = kotlinProject(describeProject(schema, settings, warnings), package);
-  warnings.insert(warnings.end(), project.warnings.begin(), project.warnings.end());
-  project.warnings = std::move(warnings);
-  return project;
+std::optional<int> versionAsked(const Options& options) {
+  const std::optional<std::string> text = options.value("--version");
+  if (!text)
+    return std::nullopt;
+  int version = 0;
+  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), version);
+  if (error != std::errc() || end != text->data() + text->size() || version < 1)
+    throw UsageError("project: --version '" + *text + "' is not a whole number from 1 on");
+  return version;
+}
+
+ProjectSource readSource(const std::string& source, const std::string& path,
+                         std::vector<ProjectWarning>& warnings) {
+  if (source == "--data")
+    return sourceOfDataTables(readDataFolder(path), warnings);
+  return sourceOfSchema(source == "--db" ? importDatabaseFile(path) : importSchemaFile(path), path);
 }
 
 }  // namespace
 
 CommandResult runProject(const std::vector<std::string>& args, std::ostream& err) {
-  const Options options("project", args,
-                        {{"--db", "--sql", "--data", "--package", "--out", "--lang"}, {"--force"}});
+  const Options options(
+      "project", args,
+      {{"--db", "--sql", "--data", "--package", "--out", "--version", "--lang"}, {"--force"}});
   const std::string source = options.oneOf({"--db", "--sql", "--data"});
   const std::string path = *options.value(source);
   const std::string package = options.required("--package");
@@ -52,27 +55,26 @@ CommandResult runProject(const std::vector<std::string>& args, std::ostream& err
   const std::string out = options.required("--out");
   if (out.empty())
     throw UsageError("project: --out needs a folder");
+  const std::optional<int> version = versionAsked(options);
   const std::string lang = options.value("--lang").value_or("java");
   if (lang != "java" && lang != "kotlin")
     throw UsageError("project: --lang '" + lang + "' is neither java nor kotlin");
+  const bool kotlin = lang == "kotlin";
 
-  Project project;
-  if (lang == "kotlin") {
-    project = kotlinFiles(source, path, package, out);
-  } else {
-    std::vector<std::string> notices;
-    const std::vector<SourceTable> tables = source == "--data" ? readDataFolder(path)
-                                            : source == "--db" ? readDatabaseTables(path, notices)
-                                                               : readSqlTables(path, notices);
-    for (const std::string& notice : notices) err << path << ": warning: " << notice << "\n";
-    for (const SourceTable& table : tables) reportNotices(err, table);
-    project = buildProject(tables, package, databaseName(source, path, package));
-  }
-  for (const ProjectWarning& warning : project.warnings)
+  std::vector<ProjectWarning> warnings;
+  const ProjectSource schema = readSource(source, path, warnings);
+  const ProjectSettings settings{
+      databaseName(source, path, package), version,
+      kotlin ? upgradeStepsIn(out + "/" + packageFolder(package), {".java", ".kt"})
+             : upgradeStepsIn(out + "/" + packageFolder(package))};
+  const ProjectDescription project = describeProject(schema, settings, warnings);
+  const std::vector<ProjectFile> files =
+      kotlin ? kotlinFiles(project, package, warnings) : javaFiles(project, package);
+  for (const ProjectWarning& warning : warnings)
     err << findingLine(warning.file, warning.finding) << "\n";
-  if (project.files.empty())
+  if (project.tables.empty())
     throw Failure("No table to write: every table was left out");
-  writeProject(out, project.files, options.has("--force"));
+  writeProject(out, files, options.has("--force"));
   return {"", kExitSuccess};
 }
 

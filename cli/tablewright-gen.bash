@@ -33,7 +33,7 @@ _tablewright_gen() {
   local options
   case $command in
     emit) options="--table --file --data --db --sql --what --methods --eol --help" ;;
-    project) options="--db --sql --data --package --out --lang --force --help" ;;
+    project) options="--db --sql --data --package --out --version --lang --force --help" ;;
     check) options="--table --file --data --db --sql --help" ;;
     *) return ;;
   esac

@@ -1,4 +1,4 @@
-#include "kotlin/KotlinWriters.h"
+#include "kotlin/KotlinFiles.h"
 
 namespace tw {
 

@@ -59,7 +59,7 @@ std::vector<int> upgradeStepsIn(const std::string& packageFolder,
     if (const auto step = stepOf(it->path().filename().string(), extensions))
       steps.push_back(*step);
   }
-  if (error && error != std::errc::no_such_file_or_directory)
+  if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
     throw Failure("Cannot open folder \"" + packageFolder + "\". " + error.message());
   std::sort(steps.begin(), steps.end());
   for (std::size_t i = 1; i < steps.size(); ++i) {

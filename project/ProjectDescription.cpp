@@ -97,6 +97,13 @@ ValueType valueTypeFor(std::string_view declaredType) {
   return ValueType::String;
 }
 
+// TEXT affinity: SQLite turns every number written to the column into text.
+bool holdsOnlyText(std::string_view declaredType) {
+  const std::string type = upper(declaredType);
+  auto holds = [&](std::string_view part) { return type.find(part) != std::string::npos; };
+  return !holds("INT") && (holds("CHAR") || holds("CLOB") || holds("TEXT"));
+}
+
 // Describes the names of one table or view; the project's names so far are in `taken`.
 class TableDescriber {
  public:
@@ -176,8 +183,10 @@ class TableDescriber {
     column.constant =
         unique(table.constant + "_" + constantName(column.property), constants_, same);
     column.type = valueTypeFor(facts.declaredType);
+    column.mixed = column.type == ValueType::String && !holdsOnlyText(facts.declaredType);
     column.nullable = !facts.notNull;
     column.generated = facts.generated;
+    column.hasDefault = facts.defaultValue.has_value();
     return column;
   }
 

@@ -39,15 +39,19 @@ class Staging {
       rmdir(folder->c_str());
   }
 
+  // Creates `out` and the folders above it that are missing.
+  void makeOut(const std::string& out) {
+    for (std::size_t slash = out.find('/', 1); slash != std::string::npos;
+         slash = out.find('/', slash + 1))
+      makeFolder(out.substr(0, slash));
+    makeFolder(out);
+  }
+
   // Creates every missing folder of the path below `out` (which must exist).
   void makeFolders(const std::string& out, const std::string& relative) {
     for (std::size_t slash = relative.find('/'); slash != std::string::npos;
          slash = relative.find('/', slash + 1)) {
-      const std::string folder = out + "/" + relative.substr(0, slash);
-      if (mkdir(folder.c_str(), 0777) == 0)
-        folders_.push_back(folder);
-      else if (errno != EEXIST)
-        failFile("Cannot create folder", folder, errno);
+      makeFolder(out + "/" + relative.substr(0, slash));
     }
   }
 
@@ -80,6 +84,13 @@ class Staging {
   }
 
  private:
+  void makeFolder(const std::string& folder) {
+    if (mkdir(folder.c_str(), 0777) == 0)
+      folders_.push_back(folder);
+    else if (errno != EEXIST)
+      failFile("Cannot create folder", folder, errno);
+  }
+
   std::vector<std::string> temporaries_;
   std::vector<std::string> targets_;
   std::vector<std::string> folders_;
@@ -89,7 +100,10 @@ class Staging {
 
 WriteCounts writeProject(const std::string& out, const std::vector<ProjectFile>& files,
                          bool force) {
+  Staging staging;
   struct stat info;
+  if (stat(out.c_str(), &info) != 0 && errno == ENOENT)
+    staging.makeOut(out);
   if (stat(out.c_str(), &info) != 0)
     failFile("Cannot open folder", out, errno);
   if (!S_ISDIR(info.st_mode))
@@ -120,7 +134,6 @@ WriteCounts writeProject(const std::string& out, const std::vector<ProjectFile>&
     changes.push_back({&file, target, mode});
   }
 
-  Staging staging;
   for (const Change& change : changes) {
     staging.makeFolders(out, change.file->path);
     staging.stage(change.target, change.file->text, change.mode);

@@ -19,9 +19,13 @@ struct ColumnDescription {
   std::string constant;  // the helper's constant for the column: "PERSON_FIRST_NAME"
   std::string sqlForm;   // the name as statements take it: bare, or quoted ("\"group\"")
   ValueType type = ValueType::String;
-  bool nullable = true;    // no NOT NULL: the model's value may be null
-  int keyPart = 0;         // 1-based place in the key the methods use, 0 outside it
-  bool generated = false;  // computed by SQLite: read, never written
+  bool nullable = true;     // no NOT NULL: the model's value may be null
+  int keyPart = 0;          // 1-based place in the key the methods use, 0 outside it
+  bool generated = false;   // computed by SQLite: read, never written
+  bool hasDefault = false;  // a DEFAULT: with NOT NULL, insert leaves an unset value to it
+  // A String column that SQLite may give integers and reals (NUMERIC affinity, or no type): a
+  // real is read by its value, since Android's cursor gives a real's text with six digits only.
+  bool mixed = false;
 };
 
 enum class KeyKind {

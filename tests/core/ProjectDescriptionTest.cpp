@@ -4,6 +4,7 @@
 
 #include "tests/core/SchemaTesting.h"
 
+#include "java/JavaForms.h"
 #include "model/Failure.h"
 #include "project/JavaNames.h"
 #include "project/MigrationSteps.h"
@@ -22,20 +23,6 @@ ProjectSource sqlSource(const std::string& sql, int userVersion = 0) {
 
 ProjectDescription described(const std::string& sql, std::vector<ProjectWarning>& warnings) {
   return describeProject(sqlSource(sql), {"app.db", std::nullopt, {}}, warnings);
-}
-
-const char* typeName(ValueType type) {
-  switch (type) {
-    case ValueType::Long:
-      return "Long";
-    case ValueType::Double:
-      return "Double";
-    case ValueType::String:
-      return "String";
-    case ValueType::Bytes:
-      return "byte[]";
-  }
-  return "?";
 }
 
 const char* keyName(KeyKind kind) {
@@ -60,7 +47,7 @@ std::string lines(const TableDescription& table) {
     text += " " + table.rowidSqlName + " as " + table.rowidProperty;
   text += table.withoutRowid ? ", without rowid\n" : "\n";
   for (const ColumnDescription& column : table.columns) {
-    text += "  " + column.sqlForm + " " + typeName(column.type) + " " + column.property + " " +
+    text += "  " + column.sqlForm + " " + javaType(column.type) + " " + column.property + " " +
             column.constant;
     if (!column.nullable)
       text += " not null";

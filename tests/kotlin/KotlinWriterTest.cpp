@@ -1,7 +1,7 @@
 // The Kotlin writer on descriptions made from SQL as project makes them: the names Kotlin cannot
 // take and their warnings, the files and their folders, the upgrade ladder, the string literals,
 // and one model whole, line for line. That the files compile and work is ProjectKotlinTest's.
-#include "kotlin/KotlinProject.h"
+#include "kotlin/KotlinFiles.h"
 
 #include "tests/core/SchemaTesting.h"
 
@@ -21,8 +21,13 @@ ProjectDescription described(const std::string& sql, std::vector<int> upgradeSte
                          {"app.db", std::nullopt, std::move(upgradeSteps)}, warnings);
 }
 
-std::string fileText(const Project& project, const std::string& path) {
-  for (const ProjectFile& file : project.files) {
+std::vector<ProjectFile> files(const ProjectDescription& project, std::string_view package) {
+  std::vector<ProjectWarning> warnings;
+  return kotlinFiles(project, package, warnings);
+}
+
+std::string fileText(const std::vector<ProjectFile>& files, const std::string& path) {
+  for (const ProjectFile& file : files) {
     if (file.path == path)
       return file.text;
   }
@@ -51,19 +56,21 @@ TEST(KotlinWriterTest, NamesKotlinCannotTakeAreAdaptedWithAWarning) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sql);
+    std::vector<ProjectWarning> warnings;
+    kotlinFiles(described(c.sql), "a.b", warnings);
     std::vector<std::string> lines;
-    for (const ProjectWarning& warning : kotlinProject(described(c.sql), "a.b").warnings)
+    for (const ProjectWarning& warning : warnings)
       lines.push_back(findingLine(warning.file, warning.finding));
     EXPECT_EQ(lines, c.warnings);
   }
 }
 
 TEST(KotlinWriterTest, EveryTableGetsItsModelAndDataSourceInThePackageFolder) {
-  const Project project =
-      kotlinProject(described("CREATE TABLE person (id INTEGER PRIMARY KEY); CREATE TABLE int (a)"),
-                    "com.example.app");
+  const std::vector<ProjectFile> project =
+      files(described("CREATE TABLE person (id INTEGER PRIMARY KEY); CREATE TABLE int (a)"),
+            "com.example.app");
   std::vector<std::string> paths;
-  for (const ProjectFile& file : project.files) paths.push_back(file.path);
+  for (const ProjectFile& file : project) paths.push_back(file.path);
   EXPECT_EQ(paths, (std::vector<std::string>{
                        "com/example/app/OpenHelper.kt", "com/example/app/Person.kt",
                        "com/example/app/PersonDataSource.kt", "com/example/app/Int_.kt",
@@ -75,14 +82,14 @@ TEST(KotlinWriterTest, EveryTableGetsItsModelAndDataSourceInThePackageFolder) {
 
 TEST(KotlinWriterTest, OnUpgradeClimbsEveryStepOrSaysWhyItIsEmpty) {
   const std::string sql = "CREATE TABLE t (a TEXT)";
-  const std::string none = fileText(kotlinProject(described(sql), "p"), "p/OpenHelper.kt");
+  const std::string none = fileText(files(described(sql), "p"), "p/OpenHelper.kt");
   EXPECT_NE(none.find("    override fun onUpgrade(db: SQLiteDatabase, oldVersion: Int, "
                       "newVersion: Int) {\n"
                       "        // No migration step in the package yet: there is no older "
                       "version to upgrade.\n"
                       "    }\n"),
             std::string::npos);
-  const std::string two = fileText(kotlinProject(described(sql, {2, 3}), "p"), "p/OpenHelper.kt");
+  const std::string two = fileText(files(described(sql, {2, 3}), "p"), "p/OpenHelper.kt");
   EXPECT_NE(two.find("        if (oldVersion < 2) Migration1To2.apply(db)\n"
                      "        if (oldVersion < 3) Migration2To3.apply(db)\n"
                      "    }\n"),
@@ -112,10 +119,10 @@ TEST(KotlinWriterTest, StringLiteralsHoldTheirTextAndNoTemplate) {
 // One table with a key SQLite picks, a NOT NULL text, a nullable number and a blob: every form of
 // field the model has, written out as a Kotlin developer writes it.
 TEST(KotlinWriterTest, TheModelReadsAsHandWrittenKotlin) {
-  const Project project = kotlinProject(
-      described("CREATE TABLE note (id INTEGER PRIMARY KEY, body TEXT NOT NULL, stars REAL,"
-                " flags BLOB)"),
-      "com.example.app");
+  const std::vector<ProjectFile> project =
+      files(described("CREATE TABLE note (id INTEGER PRIMARY KEY, body TEXT NOT NULL, stars REAL,"
+                      " flags BLOB)"),
+            "com.example.app");
   EXPECT_EQ(fileText(project, "com/example/app/Note.kt"),
             "package com.example.app\n"
             "\n"

@@ -48,23 +48,7 @@ public final class Parcel {
     writeBytes(units);
   }
 
-  public final int readInt() { return readBytes(4).getInt(); }
-
-  public final long readLong() { return readBytes(8).getLong(); }
-
-  public final double readDouble() { return readBytes(8).getDouble(); }
-
-  public final String readString() {
-    int length = readInt();
-    if (length < 0)
-      return null;
-    ByteBuffer units = readBytes(padded(2 * (length + 1)));
-    StringBuilder val = new StringBuilder(length);
-    for (int i = 0; i < length; ++i) val.append(units.getChar());
-    return val.toString();
-  }
-
-  /** The length, or -1 for null, then the bytes. */
+  /** The length, or -1 for null, then the bytes, padded to 4-byte units. */
   public final void writeByteArray(byte[] b) {
     if (b == null) {
       writeInt(-1);
@@ -80,9 +64,25 @@ public final class Parcel {
     int length = readInt();
     if (length < 0)
       return null;
-    byte[] val = new byte[length];
-    readBytes(padded(length)).get(val);
-    return val;
+    byte[] b = new byte[length];
+    readBytes(padded(length)).get(b);
+    return b;
+  }
+
+  public final int readInt() { return readBytes(4).getInt(); }
+
+  public final long readLong() { return readBytes(8).getLong(); }
+
+  public final double readDouble() { return readBytes(8).getDouble(); }
+
+  public final String readString() {
+    int length = readInt();
+    if (length < 0)
+      return null;
+    ByteBuffer units = readBytes(padded(2 * (length + 1)));
+    StringBuilder val = new StringBuilder(length);
+    for (int i = 0; i < length; ++i) val.append(units.getChar());
+    return val.toString();
   }
 
   private static int padded(int bytes) { return (bytes + 3) & ~3; }

@@ -24,6 +24,7 @@ public final class SQLiteDatabase {
 
   private final Connection connection;
   private final List<RowsCursor> openCursors = new ArrayList<RowsCursor>();
+  private String lastQueryTable;
 
   private SQLiteDatabase(String url) {
     try {
@@ -101,6 +102,7 @@ public final class SQLiteDatabase {
 
   public Cursor query(String table, String[] columns, String selection, String[] selectionArgs,
       String groupBy, String having, String orderBy) {
+    lastQueryTable = table;
     StringBuilder sql = new StringBuilder("SELECT ");
     sql.append(columns == null || columns.length == 0 ? "*" : String.join(", ", columns));
     sql.append(" FROM ").append(table);
@@ -152,6 +154,9 @@ public final class SQLiteDatabase {
     openCursors.removeIf(RowsCursor::isClosed);
     return openCursors.size();
   }
+
+  /** The table of the last call of query, for SQLiteDatabaseProbe. */
+  String lastQueryTable() { return lastQueryTable; }
 
   private static void appendWhere(
       StringBuilder sql, String whereClause, String[] whereArgs, List<Object> bindArgs) {

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "kotlin/KotlinNames.h"
+#include "project/ProjectFiles.h"
+#include "project/ProjectSource.h"
 #include "project/TableDescription.h"
 
 namespace tw {
 
-// One writer per Kotlin file, each the text of that file with LF line ends.
+// The data layer in Kotlin, from the same description as the Java files. One writer per file,
+// each the text of that file with LF line ends.
 
 // OpenHelper.kt: the database's name and version, every table's constants, onCreate running the
 // schema's statements, and onUpgrade stepping through Migration<V-1>To<V> for each upgrade step.
@@ -21,5 +24,10 @@ std::string kotlinModel(const KotlinTable& table, std::string_view package);
 
 // <Class>DataSource.kt: the table's reads and writes over an open SQLiteDatabase.
 std::string kotlinDataSource(const KotlinTable& table, std::string_view package);
+
+// All of them, under the package's folder. Adds to `warnings` one warning per name that Kotlin
+// cannot take as the description gives it.
+std::vector<ProjectFile> kotlinFiles(const ProjectDescription& project, std::string_view package,
+                                     std::vector<ProjectWarning>& warnings);
 
 }  // namespace tw
