@@ -19,7 +19,9 @@ std::string getter(const std::string& type) {
 std::string readExpression(const KotlinColumn& column, std::size_t index) {
   const std::string at = "columns[" + std::to_string(index) + "]";
   const std::string& type = column.valueType;
-  const std::string read = "cursor." + getter(type) + "(" + at + ")";
+  const bool mixed = column.description && column.description->mixed;
+  const std::string read =
+      mixed ? "textOf(cursor, " + at + ")" : "cursor." + getter(type) + "(" + at + ")";
   const bool readsNull = type == "String" || type == "ByteArray";
   if (column.nullable)
     return readsNull ? read : "if (cursor.isNull(" + at + ")) null else " + read;
@@ -148,6 +150,14 @@ void addQuery(Lines& lines, const KotlinTable& table) {
   lines.add("    )");
 }
 
+bool readsMixed(const KotlinTable& table) {
+  for (const KotlinColumn& column : table.columns) {
+    if (column.description && column.description->mixed)
+      return true;
+  }
+  return false;
+}
+
 bool keyHoldsBytes(const KotlinTable& table) {
   for (const int index : table.key) {
     if (table.columns[index].valueType == "ByteArray")
@@ -197,6 +207,16 @@ std::string kotlinDataSource(const KotlinTable& table, std::string_view package)
   if (writes)
     addValues(lines, table);
   addQuery(lines, table);
+  if (readsMixed(table)) {
+    lines.add("");
+    lines.add("    // A real in full, where the cursor's own text of it holds six digits only.");
+    lines.add("    private fun textOf(cursor: Cursor, column: Int): String? =");
+    lines.add("        if (cursor.getType(column) == Cursor.FIELD_TYPE_FLOAT) {");
+    lines.add("            cursor.getDouble(column).toString()");
+    lines.add("        } else {");
+    lines.add("            cursor.getString(column)");
+    lines.add("        }");
+  }
   if (keyHoldsBytes(table)) {
     lines.add("");
     lines.add(

@@ -166,7 +166,11 @@ KotlinTable kotlinTable(const TableDescription& table, std::vector<Finding>& war
     rowid.hasDefault = true;
     rowid.written = false;
     rowid.cursorName = table.rowidSqlName;
-    rowid.constant = kotlinString(rowid.cursorName);
+    // SQLite names the rowid "rowid" in a result under any of its names; only an alias tells it
+    // from a column of that name.
+    rowid.constant =
+        kotlinString(rowid.cursorName == "rowid" ? rowid.cursorName
+                                                 : rowid.cursorName + " AS " + rowid.cursorName);
     kotlin.key = {static_cast<int>(kotlin.columns.size())};
     kotlin.columns.push_back(rowid);
   }
