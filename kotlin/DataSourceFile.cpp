@@ -180,7 +180,7 @@ std::string kotlinDataSource(const KotlinTable& table, std::string_view package)
   const std::string& item = table.className;
   const bool writes = table.description->keyKind != KeyKind::None;
   Lines lines;
-  lines.add("package ", package);
+  lines.add("package ", kotlinPackage(package));
   lines.add("");
   if (writes)
     lines.add("import android.content.ContentValues");

@@ -65,6 +65,18 @@ bool isKotlinKeyword(std::string_view word) {
   return std::find(kKeywords.begin(), kKeywords.end(), word) != kKeywords.end();
 }
 
+std::string kotlinPackage(std::string_view package) {
+  std::string declared;
+  for (std::size_t start = 0; start <= package.size();) {
+    const std::size_t end = std::min(package.find('.', start), package.size());
+    const std::string_view part = package.substr(start, end - start);
+    declared += (start == 0 ? "" : ".") +
+                (isKotlinKeyword(part) ? "`" + std::string(part) + "`" : std::string(part));
+    start = end + 1;
+  }
+  return declared;
+}
+
 std::string kotlinString(std::string_view text) {
   std::string literal = "\"";
   for (const char c : text) {

@@ -39,6 +39,10 @@ KotlinTable kotlinTable(const TableDescription& table, std::vector<Finding>& war
 // Kotlin's hard keywords, which a name can only be in backticks.
 bool isKotlinKeyword(std::string_view word);
 
+// The package as a Kotlin file declares it: a part that is a Kotlin keyword ("com.example.in")
+// in backticks, as Kotlin reads a Java package of that name.
+std::string kotlinPackage(std::string_view package);
+
 // The text as a Kotlin string literal, quotes included: "$" escaped, so it is no template.
 std::string kotlinString(std::string_view text);
 

@@ -102,7 +102,7 @@ std::string kotlinModel(const KotlinTable& table, std::string_view package) {
   const std::string& name = table.className;
   const bool bytes = holdsBytes(table);
   Lines lines;
-  lines.add("package ", package);
+  lines.add("package ", kotlinPackage(package));
   lines.add("");
   lines.add("import android.os.Parcel");
   lines.add("import android.os.Parcelable");

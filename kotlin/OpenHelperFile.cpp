@@ -5,7 +5,7 @@ namespace tw {
 std::string kotlinOpenHelper(const ProjectDescription& project,
                              const std::vector<KotlinTable>& tables, std::string_view package) {
   Lines lines;
-  lines.add("package ", package);
+  lines.add("package ", kotlinPackage(package));
   lines.add("");
   lines.add("import android.content.Context");
   lines.add("import android.database.sqlite.SQLiteDatabase");

@@ -104,6 +104,20 @@ TEST(KotlinWriterTest, UpgradeStepsOfEitherLanguageServeKotlin) {
   EXPECT_EQ(upgradeStepsIn(folder.path(), {".java", ".kt"}), (std::vector<int>{2, 3}));
 }
 
+TEST(KotlinWriterTest, PackagePartsThatAreKotlinKeywordsAreInBackticks) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"com.example.app", "com.example.app"},
+      {"com.example.in", "com.example.`in`"},
+      {"fun.is.object", "`fun`.`is`.`object`"},
+      {"app", "app"},
+  };
+  for (const auto& [package, declared] : cases) EXPECT_EQ(kotlinPackage(package), declared);
+  for (const ProjectFile& file : files(described("CREATE TABLE t (a TEXT)"), "com.example.in")) {
+    EXPECT_EQ(file.path.rfind("com/example/in/", 0), 0u) << file.path;
+    EXPECT_EQ(file.text.rfind("package com.example.`in`\n", 0), 0u) << file.path;
+  }
+}
+
 TEST(KotlinWriterTest, StringLiteralsHoldTheirTextAndNoTemplate) {
   const std::pair<std::string, std::string> cases[] = {
       {"plain", "\"plain\""},
