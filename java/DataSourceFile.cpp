@@ -174,7 +174,13 @@ void readLine(JavaText& out, const std::string& member, ValueType type, bool mix
   const std::string index = member + "Index";
   const std::string read =
       mixed ? "textOf(cursor, " + index + ")" : "cursor." + cursorGetter(type) + "(" + index + ")";
-  out.line(4, "item.", setter(member), "(cursor.isNull(", index, ") ? null : ", read, ");");
+  const std::string test = "item." + setter(member) + "(cursor.isNull(" + index + ")";
+  if (JavaText::fits(4, test + " ? null : " + read + ");")) {
+    out.line(4, test, " ? null : ", read, ");");
+  } else {
+    out.line(4, test);
+    out.line(6, "? null : ", read, ");");
+  }
 }
 
 void queryLines(JavaText& out, const TableDescription& table, const DataSourceNames& names) {
@@ -182,9 +188,8 @@ void queryLines(JavaText& out, const TableDescription& table, const DataSourceNa
   out.blank();
   out.line(1, "private List<", klass, "> query(String selection, String[] selectionArgs) {");
   out.line(2, "List<", klass, "> items = new ArrayList<>();");
-  out.line(2, "try (Cursor cursor = db.query(", names.table,
-           ", COLUMNS, selection, selectionArgs,");
-  out.line(4, "null, null, null)) {");
+  out.line(2, "try (Cursor cursor = db.query(", names.table, ", COLUMNS,");
+  out.line(4, "selection, selectionArgs, null, null, null)) {");
   if (table.keyKind == KeyKind::Rowid)
     out.line(3, "int ", table.rowidProperty, "Index = cursor.getColumnIndexOrThrow(",
              javaLiteral(table.rowidSqlName), ");");
@@ -247,8 +252,9 @@ std::string dataSourceFile(const TableDescription& table, std::string_view packa
   out.line(0, "import java.util.ArrayList;");
   out.line(0, "import java.util.List;");
   out.blank();
-  out.line(0, "/** Reads ", writes ? "and writes " : "", "the rows of ",
-           table.view ? "the view " : "the table ", table.sqlForm, ". */");
+  // The table is named through its constant: its own name may hold anything, "*/" too.
+  out.line(0, "/** Reads ", writes ? "and writes " : "", "the rows of {@link OpenHelper#TABLE_",
+           table.constant, "}. */");
   out.line(0, "public class ", klass, " {");
   columnsLines(out, table);
   if (writes) {

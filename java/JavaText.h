@@ -18,6 +18,13 @@ class JavaText {
 
   void blank() { text_ += '\n'; }
 
+  // Whether a line of this text at this depth stays within the width a reviewer reads.
+  static bool fits(int depth, std::string_view text) {
+    return static_cast<std::size_t>(depth) * 4 + text.size() <= kWidth;
+  }
+
+  static constexpr std::size_t kWidth = 100;
+
   std::string take() { return std::move(text_); }
 
  private:

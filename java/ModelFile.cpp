@@ -73,7 +73,8 @@ std::string modelFile(const TableDescription& table, std::string_view package) {
   out.line(0, "import android.os.Parcel;");
   out.line(0, "import android.os.Parcelable;");
   out.blank();
-  out.line(0, "/** A row of ", table.view ? "the view " : "the table ", table.sqlForm, ". */");
+  // The table is named through its constant: its own name may hold anything, "*/" too.
+  out.line(0, "/** A row of {@link OpenHelper#TABLE_", table.constant, "}. */");
   out.line(0, "public class ", klass, " implements Parcelable {");
   creatorLines(out, klass);
   out.blank();

@@ -5,11 +5,12 @@
 # the font configuration on a thread of its own while it starts; the JDK and the SQLite JDBC
 # driver for the Java suite, and kotlinc for the Kotlin one; rsvg-convert, the desktop-file and
 # AppStream validators for the install; Xvfb, xdotool, xprop and xsel for the tests on a real X
-# server; the sqlite3 shell that makes the command line's test databases.
+# server; the sqlite3 shell that makes the command line's test databases; checkstyle, which reads
+# the Java that project writes.
 build_packages=(cmake g++ make qt6-base-dev libjpeg-dev libfontconfig-dev libgtest-dev
   libbenchmark-dev fonts-dejavu-core libsqlite3-dev openjdk-17-jdk-headless
   libxerial-sqlite-jdbc-java librsvg2-bin desktop-file-utils appstream xvfb xdotool x11-utils xsel
-  sqlite3 kotlin)
+  sqlite3 checkstyle kotlin)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
