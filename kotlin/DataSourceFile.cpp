@@ -59,15 +59,31 @@ bool keyedByRowId(const KotlinTable& table) {
   return kind == KeyKind::RowidAlias || kind == KeyKind::Rowid;
 }
 
+// A public function with an expression body whose signature wraps its parameters, one a line,
+// where it does not fit on a line of its own.
+void addFunction(Lines& lines, const std::string& name, const std::vector<std::string>& parameters,
+                 const std::string& type, const std::string& head,
+                 const std::vector<std::string>& arguments, const std::string& tail = "") {
+  Lines signature;
+  addCall(signature, "    ", "fun " + name, parameters, ": " + type + " =");
+  if (signature.size() == 1) {
+    addExpressionFunction(lines, "    ", std::string(signature[0].substr(4)), head, arguments,
+                          tail);
+    return;
+  }
+  lines.append(signature);
+  addCall(lines, "        ", head, arguments, tail);
+}
+
 void addInsert(Lines& lines, const KotlinTable& table) {
   const std::string& item = table.className;
+  const std::vector<std::string> arguments = {table.tableConstant, "null", "values(item)"};
   if (!keyedByRowId(table)) {
-    lines.add("    fun insert(item: ", item, "): Long =");
-    lines.add("        db.insert(", table.tableConstant, ", null, values(item))");
+    addFunction(lines, "insert", {"item: " + item}, "Long", "db.insert", arguments);
     return;
   }
   lines.add("    fun insert(item: ", item, "): Long {");
-  lines.add("        val rowId = db.insert(", table.tableConstant, ", null, values(item))");
+  addCall(lines, "        ", "val rowId = db.insert", arguments, "");
   lines.add("        if (rowId != -1L) item.", table.columns[table.key[0]].name, " = rowId");
   lines.add("        return rowId");
   lines.add("    }");
@@ -76,42 +92,45 @@ void addInsert(Lines& lines, const KotlinTable& table) {
 // update and delete: by the row id where the item has one, by the declared key otherwise.
 // `arguments` are the call's first ones, up to the key's.
 void addByKey(Lines& lines, const KotlinTable& table, const std::string& function,
-              const std::string& arguments) {
+              std::vector<std::string> arguments) {
   const std::string& item = table.className;
+  arguments.push_back("KEY_SELECTION");
   if (!keyedByRowId(table)) {
-    lines.add("    fun ", function, "(item: ", item, "): Int =");
-    lines.add("        db.", function, "(", arguments, "KEY_SELECTION, keyArguments(item))");
+    arguments.push_back("keyArguments(item)");
+    addFunction(lines, function, {"item: " + item}, "Int", "db." + function, arguments);
     return;
   }
+  arguments.push_back("arrayOf(rowId.toString())");
   lines.add("    fun ", function, "(item: ", item, "): Int {");
   lines.add("        val rowId = item.", table.columns[table.key[0]].name, " ?: return 0");
-  lines.add("        return db.", function, "(");
-  lines.add("            ", arguments, "KEY_SELECTION, arrayOf(rowId.toString())");
-  lines.add("        )");
+  addCall(lines, "        ", "return db." + function, arguments, "");
   lines.add("    }");
 }
 
 void addFind(Lines& lines, const KotlinTable& table) {
-  std::string parameters;
-  std::string arguments;
+  std::vector<std::string> parameters;
+  std::vector<std::string> arguments;
   for (const int index : table.key) {
     const KotlinColumn& column = table.columns[index];
-    const std::string sep = parameters.empty() ? "" : ", ";
-    parameters += sep + column.name + ": " + column.valueType;
-    arguments += sep + keyArgument(column, column.name);
+    parameters.push_back(column.name + ": " + column.valueType);
+    arguments.push_back(keyArgument(column, column.name));
   }
-  lines.add("    fun find(", parameters, "): ", table.className, "? =");
-  lines.add("        query(KEY_SELECTION, arrayOf(", arguments, ")).firstOrNull()");
+  Lines keyArray;
+  addCall(keyArray, "", "arrayOf", arguments, "");
+  addFunction(lines, "find", parameters, table.className + "?", "query",
+              {"KEY_SELECTION", std::string(keyArray[0])}, ".firstOrNull()");
 }
 
 void addKeyArguments(Lines& lines, const KotlinTable& table) {
-  std::string arguments;
+  std::vector<std::string> arguments;
   for (const int index : table.key) {
     const KotlinColumn& column = table.columns[index];
-    arguments += (arguments.empty() ? "" : ", ") + keyArgument(column, "item." + column.name);
+    arguments.push_back(keyArgument(column, "item." + column.name));
   }
   lines.add("");
-  lines.add("    private fun keyArguments(item: ", table.className, ") = arrayOf(", arguments, ")");
+  addExpressionFunction(lines, "    ",
+                        "private fun keyArguments(item: " + table.className + ") =", "arrayOf",
+                        arguments);
 }
 
 void addValues(Lines& lines, const KotlinTable& table) {
@@ -127,10 +146,11 @@ void addValues(Lines& lines, const KotlinTable& table) {
 void addQuery(Lines& lines, const KotlinTable& table) {
   const std::string& item = table.className;
   lines.add("");
-  lines.add("    private fun query(selection: String?, selectionArgs: Array<String>?): List<", item,
-            "> =");
-  lines.add("        db.query(", table.tableConstant,
-            ", COLUMNS, selection, selectionArgs, null, null, null)");
+  addCall(lines, "    ", "private fun query",
+          {"selection: String?", "selectionArgs: Array<String>?"}, ": List<" + item + "> =");
+  addCall(lines, "        ", "db.query",
+          {table.tableConstant, "COLUMNS", "selection", "selectionArgs", "null", "null", "null"},
+          "");
   lines.add("            .use { cursor ->");
   lines.add("                val columns = intArrayOf(");
   for (std::size_t i = 0; i < table.columns.size(); ++i)
@@ -192,16 +212,15 @@ std::string kotlinDataSource(const KotlinTable& table, std::string_view package)
   if (writes) {
     addInsert(lines, table);
     lines.add("");
-    addByKey(lines, table, "update", table.tableConstant + ", values(item), ");
+    addByKey(lines, table, "update", {table.tableConstant, "values(item)"});
     lines.add("");
-    addByKey(lines, table, "delete", table.tableConstant + ", ");
+    addByKey(lines, table, "delete", {table.tableConstant});
     lines.add("");
     addFind(lines, table);
     lines.add("");
   }
-  lines.add("    fun findAll(selection: String?, selectionArgs: Array<String>?): List<", item,
-            "> =");
-  lines.add("        query(selection, selectionArgs)");
+  addFunction(lines, "findAll", {"selection: String?", "selectionArgs: Array<String>?"},
+              "List<" + item + ">", "query", {"selection", "selectionArgs"});
   if (writes && !keyedByRowId(table))
     addKeyArguments(lines, table);
   if (writes)

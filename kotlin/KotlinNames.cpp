@@ -119,6 +119,48 @@ std::string memberReference(const KotlinColumn& column,
   return hidden ? "this." + column.name : column.name;
 }
 
+namespace {
+
+constexpr std::size_t kWidth = 100;
+
+std::string joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+  return text;
+}
+
+}  // namespace
+
+void addCall(Lines& lines, const std::string& indent, const std::string& head,
+             const std::vector<std::string>& arguments, const std::string& tail) {
+  const std::string line = head + "(" + joined(arguments) + ")" + tail;
+  if (indent.size() + line.size() <= kWidth) {
+    lines.add(indent, line);
+    return;
+  }
+  lines.add(indent, head, "(");
+  for (std::size_t i = 0; i < arguments.size(); ++i)
+    lines.add(indent, "    ", arguments[i], i + 1 < arguments.size() ? "," : "");
+  lines.add(indent, ")", tail);
+}
+
+void addExpressionFunction(Lines& lines, const std::string& indent, const std::string& signature,
+                           const std::string& head, const std::vector<std::string>& arguments,
+                           const std::string& tail) {
+  const std::string body = head + "(" + joined(arguments) + ")" + tail;
+  if (indent.size() + signature.size() + 1 + body.size() <= kWidth) {
+    lines.add(indent, signature, " ", body);
+  } else if (indent.size() + signature.size() + 1 + head.size() + 1 <= kWidth) {
+    lines.add(indent, signature, " ", head, "(");
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+      lines.add(indent, "    ", arguments[i], i + 1 < arguments.size() ? "," : "");
+    lines.add(indent, ")", tail);
+  } else {
+    lines.add(indent, signature);
+    addCall(lines, indent + "    ", head, arguments, tail);
+  }
+}
+
 std::string kotlinText(const Lines& lines) {
   std::string text;
   lines.appendWithLf(text);

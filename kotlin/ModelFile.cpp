@@ -109,13 +109,11 @@ std::string kotlinModel(const KotlinTable& table, std::string_view package) {
   if (bytes)
     lines.add("import java.util.Arrays");
   lines.add("");
-  lines.add("data class ", name, "(");
-  for (std::size_t i = 0; i < table.columns.size(); ++i) {
-    const KotlinColumn& column = table.columns[i];
-    lines.add("    ", column.isVal ? "val " : "var ", column.name, ": ", column.type,
-              column.hasDefault ? " = null" : "", i + 1 < table.columns.size() ? "," : "");
-  }
-  lines.add(") : Parcelable {");
+  std::vector<std::string> properties;
+  for (const KotlinColumn& column : table.columns)
+    properties.push_back((column.isVal ? "val " : "var ") + column.name + ": " + column.type +
+                         (column.hasDefault ? " = null" : ""));
+  addCall(lines, "", "data class " + name, properties, " : Parcelable {");
   if (bytes)
     addEqualsAndHashCode(lines, table);
   lines.add("");
@@ -127,17 +125,27 @@ std::string kotlinModel(const KotlinTable& table, std::string_view package) {
   lines.add("");
   lines.add("    companion object {");
   lines.add("        @JvmField");
-  lines.add("        val CREATOR: Parcelable.Creator<", name, "> = object : Parcelable.Creator<",
-            name, "> {");
-  lines.add("            override fun createFromParcel(source: Parcel): ", name, " = ", name, "(");
-  for (std::size_t i = 0; i < table.columns.size(); ++i)
-    lines.add("                ", readExpression(table.columns[i]),
-              i + 1 < table.columns.size() ? "," : "");
-  lines.add("            )");
+  // The creator's own line where it fits, otherwise the object on the next, four spaces deeper.
+  const std::string creator = "Parcelable.Creator<" + name + ">";
+  const std::string declaration = "val CREATOR: " + creator + " =";
+  const std::string object = "object : " + creator + " {";
+  const bool oneLine = 8 + declaration.size() + 1 + object.size() <= 100;
+  const std::string in = oneLine ? "            " : "                ";
+  if (oneLine) {
+    lines.add("        ", declaration, " ", object);
+  } else {
+    lines.add("        ", declaration);
+    lines.add("            ", object);
+  }
+  std::vector<std::string> reads;
+  for (const KotlinColumn& column : table.columns) reads.push_back(readExpression(column));
+  addExpressionFunction(lines, in, "override fun createFromParcel(source: Parcel): " + name + " =",
+                        name, reads);
   lines.add("");
-  lines.add("            override fun newArray(size: Int): Array<", name,
-            "?> = arrayOfNulls(size)");
-  lines.add("        }");
+  addExpressionFunction(lines, in,
+                        "override fun newArray(size: Int): Array<" + name + "?> =", "arrayOfNulls",
+                        {"size"});
+  lines.add(in.substr(4), "}");
   lines.add("    }");
   lines.add("}");
   return kotlinText(lines);

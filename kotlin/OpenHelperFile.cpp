@@ -1,6 +1,25 @@
 #include "kotlin/KotlinFiles.h"
 
+#include "project/StatementPieces.h"
+
 namespace tw {
+
+namespace {
+
+// One statement as a Kotlin string, a literal per line of its text so that it reads as written.
+void addStatement(Lines& lines, const std::string& statement, bool last) {
+  const std::vector<StatementPiece> pieces = statementPieces(statement);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const bool more = i + 1 < pieces.size();
+    lines.add(i == 0 ? "            " : "                ",
+              kotlinString(pieces[i].text + (pieces[i].endsLine ? "\n" : "")),
+              more   ? " +"
+              : last ? ""
+                     : ",");
+  }
+}
+
+}  // namespace
 
 std::string kotlinOpenHelper(const ProjectDescription& project,
                              const std::vector<KotlinTable>& tables, std::string_view package) {
@@ -15,8 +34,7 @@ std::string kotlinOpenHelper(const ProjectDescription& project,
   lines.add("    SQLiteOpenHelper(context, DATABASE_NAME, null, DATABASE_VERSION) {");
   lines.add("");
   lines.add("    override fun onCreate(db: SQLiteDatabase) {");
-  for (const std::string& statement : project.createStatements)
-    lines.add("        db.execSQL(", kotlinString(statement), ")");
+  lines.add("        for (statement in CREATE_STATEMENTS) db.execSQL(statement)");
   lines.add("    }");
   lines.add("");
   lines.add("    override fun onUpgrade(db: SQLiteDatabase, oldVersion: Int, newVersion: Int) {");
@@ -41,6 +59,12 @@ std::string kotlinOpenHelper(const ProjectDescription& project,
     for (const ColumnDescription& column : description.columns)
       lines.add("        const val ", column.constant, " = ", kotlinString(column.sqlForm));
   }
+  lines.add("");
+  lines.add("        // The schema's statements, in an order SQLite accepts.");
+  lines.add("        private val CREATE_STATEMENTS = arrayOf(");
+  for (std::size_t s = 0; s < project.createStatements.size(); ++s)
+    addStatement(lines, project.createStatements[s], s + 1 == project.createStatements.size());
+  lines.add("        )");
   lines.add("    }");
   lines.add("}");
   return kotlinText(lines);
