@@ -12,6 +12,11 @@ build_packages=(cmake g++ make qt6-base-dev libjpeg-dev libfontconfig-dev libgte
   libxerial-sqlite-jdbc-java librsvg2-bin desktop-file-utils appstream xvfb xdotool x11-utils xsel
   sqlite3 checkstyle kotlin)
 
+# Commands that another package than Debian's may give, each as COMMAND:PACKAGE, the Debian
+# package installed only where no COMMAND is on the PATH: npm, which fetches ktlint for the
+# Kotlin suite (a Node.js from elsewhere brings an npm of its own).
+command_packages=(npm:npm)
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
@@ -26,4 +31,12 @@ install_missing() {
   echo "Installing the missing Debian packages: ${missing[*]}"
   as_root apt-get update
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+}
+
+install_missing_commands() {
+  local pair packages=()
+  for pair in "$@"; do
+    command -v "${pair%%:*}" >/dev/null || packages+=("${pair#*:}")
+  done
+  [ ${#packages[@]} -eq 0 ] || install_missing "${packages[@]}"
 }
