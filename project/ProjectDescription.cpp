@@ -284,7 +284,8 @@ ProjectDescription describeProject(const ProjectSource& source, const ProjectSet
       warnings.push_back({statement.origin,
                           {0, false,
                            type + " " + quoted(statement.statement.name) +
-                               " left out: SQLite cannot read its columns: " + failure.what()}});
+                               " gets no classes: SQLite cannot read its columns (" +
+                               failure.what() + "); onCreate still creates it"}});
     }
   }
   return project;

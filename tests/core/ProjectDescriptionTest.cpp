@@ -238,6 +238,20 @@ TEST(ProjectDescriptionTest, AStatementSqliteRefusesInEveryOrderIsBadInput) {
   }
 }
 
+TEST(ProjectDescriptionTest, AViewSqliteCannotReadIsCreatedButGetsNoClasses) {
+  ProjectSource source = sqlSource("CREATE TABLE t (id INTEGER PRIMARY KEY);");
+  source.statements.push_back(
+      {{"view", "v", "v", "CREATE VIEW v AS SELECT x FROM gone"}, "app.sql"});
+  std::vector<ProjectWarning> warnings;
+  const ProjectDescription project =
+      describeProject(source, {"app.db", std::nullopt, {}}, warnings);
+  EXPECT_EQ(project.createStatements.size(), 2u);
+  ASSERT_EQ(project.tables.size(), 1u);
+  EXPECT_EQ(warningLines(warnings),
+            "app.sql: warning: view 'v' gets no classes: SQLite cannot read its columns (no such "
+            "table: main.gone); onCreate still creates it\n");
+}
+
 TEST(ProjectDescriptionTest, TheVersionIsTheDatabasesOrTheOneAskedForNeverLower) {
   struct Case {
     int userVersion;
@@ -264,10 +278,14 @@ TEST(ProjectDescriptionTest, TheVersionIsTheDatabasesOrTheOneAskedForNeverLower)
 
 TEST(ProjectDescriptionTest, TableFilesBecomeTheWindowsCreateStatementOrAreLeftOut) {
   const std::vector<SourceTable> tables = {
-      {"person", {"INTEGER PRIMARY KEY=Id", "TEXT=first name", "VARCHAR(20)=group"}, "P.txt", {}},
-      {"PERSON", {"TEXT=x"}, "P2.txt", {}},
-      {"bad", {"INTEGER PRIMARY KEY=a", "INTEGER PRIMARY KEY=b"}, "B.txt", {}},
-      {"empty", {}, "E.txt", {}},
+      {"person",
+       {"INTEGER PRIMARY KEY=Id", "TEXT=first name", "VARCHAR(20)=group"},
+       "P.txt",
+       {},
+       {}},
+      {"PERSON", {"TEXT=x"}, "P2.txt", {}, {}},
+      {"bad", {"INTEGER PRIMARY KEY=a", "INTEGER PRIMARY KEY=b"}, "B.txt", {}, {}},
+      {"empty", {}, "E.txt", {}, {}},
   };
   std::vector<ProjectWarning> warnings;
   const ProjectSource source = sourceOfDataTables(tables, warnings);
@@ -277,10 +295,11 @@ TEST(ProjectDescriptionTest, TableFilesBecomeTheWindowsCreateStatementOrAreLeftO
             "VARCHAR(20))");
   EXPECT_EQ(warningLines(warnings),
             "P2.txt: warning: table 'person' left out: an earlier table file gives a table of the "
-            "same name\n"
+            "same name; no file and no CREATE is written for it\n"
             "B.txt: warning: table 'bad' left out: SQLite refuses its CREATE statement: table "
-            "\"bad\" has more than one primary key\n"
-            "E.txt: warning: table 'empty' left out: it has no fields\n");
+            "\"bad\" has more than one primary key; no file and no CREATE is written for it\n"
+            "E.txt: warning: table 'empty' left out: it has no fields; no file and no CREATE is "
+            "written for it\n");
 }
 
 TEST(ProjectDescriptionTest, UpgradeStepsAreTheMigrationFilesOfThePackage) {
