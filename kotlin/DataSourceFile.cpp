@@ -89,6 +89,13 @@ void addInsert(Lines& lines, const KotlinTable& table) {
   lines.add("    }");
 }
 
+// The key's values as find takes them, and as update and delete pass the item's.
+std::vector<std::string> keyValues(const KotlinTable& table, const std::string& owner) {
+  std::vector<std::string> values;
+  for (const int index : table.key) values.push_back(owner + table.columns[index].name);
+  return values;
+}
+
 // update and delete: by the row id where the item has one, by the declared key otherwise.
 // `arguments` are the call's first ones, up to the key's.
 void addByKey(Lines& lines, const KotlinTable& table, const std::string& function,
@@ -96,7 +103,7 @@ void addByKey(Lines& lines, const KotlinTable& table, const std::string& functio
   const std::string& item = table.className;
   arguments.push_back("KEY_SELECTION");
   if (!keyedByRowId(table)) {
-    arguments.push_back("keyArguments(item)");
+    arguments.push_back(callText("keyArguments", keyValues(table, "item.")));
     addFunction(lines, function, {"item: " + item}, "Int", "db." + function, arguments);
     return;
   }
@@ -109,28 +116,36 @@ void addByKey(Lines& lines, const KotlinTable& table, const std::string& functio
 
 void addFind(Lines& lines, const KotlinTable& table) {
   std::vector<std::string> parameters;
+  for (const int index : table.key) {
+    const KotlinColumn& column = table.columns[index];
+    parameters.push_back(column.name + ": " + column.valueType);
+  }
+  const std::vector<std::string> values = keyValues(table, "");
+  const std::string arguments =
+      keyedByRowId(table) ? "arrayOf(" + keyArgument(table.columns[table.key[0]], values[0]) + ")"
+                          : callText("keyArguments", values);
+  addFunction(lines, "find", parameters, table.className + "?", "query",
+              {"KEY_SELECTION", arguments}, ".firstOrNull()");
+}
+
+// The key's values as Android binds them: text.
+void addKeyArguments(Lines& lines, const KotlinTable& table) {
+  std::vector<std::string> parameters;
   std::vector<std::string> arguments;
   for (const int index : table.key) {
     const KotlinColumn& column = table.columns[index];
     parameters.push_back(column.name + ": " + column.valueType);
     arguments.push_back(keyArgument(column, column.name));
   }
-  Lines keyArray;
-  addCall(keyArray, "", "arrayOf", arguments, "");
-  addFunction(lines, "find", parameters, table.className + "?", "query",
-              {"KEY_SELECTION", std::string(keyArray[0])}, ".firstOrNull()");
-}
-
-void addKeyArguments(Lines& lines, const KotlinTable& table) {
-  std::vector<std::string> arguments;
-  for (const int index : table.key) {
-    const KotlinColumn& column = table.columns[index];
-    arguments.push_back(keyArgument(column, "item." + column.name));
-  }
   lines.add("");
-  addExpressionFunction(lines, "    ",
-                        "private fun keyArguments(item: " + table.className + ") =", "arrayOf",
-                        arguments);
+  Lines signature;
+  addCall(signature, "    ", "private fun keyArguments", parameters, " =");
+  if (signature.size() == 1) {
+    addExpressionFunction(lines, "    ", std::string(signature[0].substr(4)), "arrayOf", arguments);
+    return;
+  }
+  lines.append(signature);
+  addCall(lines, "        ", "arrayOf", arguments, "");
 }
 
 void addValues(Lines& lines, const KotlinTable& table) {
@@ -138,7 +153,7 @@ void addValues(Lines& lines, const KotlinTable& table) {
   lines.add("    private fun values(item: ", table.className, ") = ContentValues().apply {");
   for (const KotlinColumn& column : table.columns) {
     if (column.written)
-      lines.add("        put(", column.constant, ", item.", column.name, ")");
+      addCall(lines, "        ", "put", {column.constant, "item." + column.name}, "");
   }
   lines.add("    }");
 }

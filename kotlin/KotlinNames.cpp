@@ -131,9 +131,13 @@ std::string joined(const std::vector<std::string>& parts) {
 
 }  // namespace
 
+std::string callText(const std::string& function, const std::vector<std::string>& arguments) {
+  return function + "(" + joined(arguments) + ")";
+}
+
 void addCall(Lines& lines, const std::string& indent, const std::string& head,
              const std::vector<std::string>& arguments, const std::string& tail) {
-  const std::string line = head + "(" + joined(arguments) + ")" + tail;
+  const std::string line = callText(head, arguments) + tail;
   if (indent.size() + line.size() <= kWidth) {
     lines.add(indent, line);
     return;
@@ -147,7 +151,7 @@ void addCall(Lines& lines, const std::string& indent, const std::string& head,
 void addExpressionFunction(Lines& lines, const std::string& indent, const std::string& signature,
                            const std::string& head, const std::vector<std::string>& arguments,
                            const std::string& tail) {
-  const std::string body = head + "(" + joined(arguments) + ")" + tail;
+  const std::string body = callText(head, arguments) + tail;
   if (indent.size() + signature.size() + 1 + body.size() <= kWidth) {
     lines.add(indent, signature, " ", body);
   } else if (indent.size() + signature.size() + 1 + head.size() + 1 <= kWidth) {

@@ -51,6 +51,9 @@ std::string kotlinString(std::string_view text);
 std::string memberReference(const KotlinColumn& column,
                             std::initializer_list<std::string_view> localNames);
 
+// `function(arguments)` on one line, as an argument of a call that may wrap in its turn.
+std::string callText(const std::string& function, const std::vector<std::string>& arguments);
+
 // A call or a declaration, `head(arguments)tail`, written on one line where it keeps within 100
 // columns; otherwise "head(" ends the line, each argument takes a line of its own four spaces
 // deeper, and ")tail" closes it.
