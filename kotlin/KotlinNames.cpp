@@ -154,6 +154,9 @@ void addExpressionFunction(Lines& lines, const std::string& indent, const std::s
   const std::string body = callText(head, arguments) + tail;
   if (indent.size() + signature.size() + 1 + body.size() <= kWidth) {
     lines.add(indent, signature, " ", body);
+  } else if (indent.size() + 4 + body.size() <= kWidth) {
+    lines.add(indent, signature);
+    lines.add(indent, "    ", body);
   } else if (indent.size() + signature.size() + 1 + head.size() + 1 <= kWidth) {
     lines.add(indent, signature, " ", head, "(");
     for (std::size_t i = 0; i < arguments.size(); ++i)

@@ -60,9 +60,10 @@ std::string callText(const std::string& function, const std::vector<std::string>
 void addCall(Lines& lines, const std::string& indent, const std::string& head,
              const std::vector<std::string>& arguments, const std::string& tail);
 
-// A function whose body is the call `head(arguments)`: on one line where it fits; otherwise with
-// "head(" still on the signature's line where that fits, the arguments wrapped as addCall wraps
-// them; otherwise the body four spaces deeper on the next line, as a call that wraps in its turn.
+// A function whose body is the call `head(arguments)`: on one line where it fits; otherwise the
+// body whole on the next line, four spaces deeper, where it fits there; otherwise with "head("
+// still on the signature's line where that fits, the arguments wrapped as addCall wraps them;
+// otherwise the body on the next line as a call that wraps in its turn.
 void addExpressionFunction(Lines& lines, const std::string& indent, const std::string& signature,
                            const std::string& head, const std::vector<std::string>& arguments,
                            const std::string& tail = "");
