@@ -63,10 +63,14 @@ std::vector<int> upgradeStepsIn(const std::string& packageFolder,
     throw Failure("Cannot open folder \"" + packageFolder + "\". " + error.message());
   std::sort(steps.begin(), steps.end());
   for (std::size_t i = 1; i < steps.size(); ++i) {
-    if (steps[i] != steps[i - 1] + 1)
+    if (steps[i] != steps[i - 1] + 1) {
+      std::string files;
+      for (const std::string_view extension : extensions)
+        files += (files.empty() ? "" : " or ") + std::string(extension);
       throw Failure("\"" + packageFolder + "\" holds no Migration" + std::to_string(steps[i - 1]) +
-                    "To" + std::to_string(steps[i - 1] + 1) +
-                    ".java between its other upgrade steps");
+                    "To" + std::to_string(steps[i - 1] + 1) + files +
+                    " between its other upgrade steps");
+    }
   }
   return steps;
 }

@@ -465,6 +465,11 @@ TEST_F(ProjectTest, BadInputWritesNothing) {
        1,
        "tablewright-gen: \"" + package +
            "\" holds no Migration2To3.java between its other upgrade steps"},
+      {{"--sql", sql, "--package", "com.example.app", "--out", folder / "steps", "--lang",
+        "kotlin"},
+       1,
+       "tablewright-gen: \"" + package +
+           "\" holds no Migration2To3.java or .kt between its other upgrade steps"},
       {{"--sql", sql, "--package", "com.example.app", "--out", folder / "steps", "--version", "1"},
        1,
        "tablewright-gen: \"" + package + "\" holds no Migration2To3.java"},
