@@ -182,6 +182,20 @@ TEST(ProjectDescriptionTest, AViewIsOnlyReadAndEveryAdaptationIsAWarningNamingIt
             "and no insert, update, delete or find\n");
 }
 
+TEST(ProjectDescriptionTest, AClassNameIsShortEnoughForItsFilesNames) {
+  const std::string name(300, 'a');
+  std::vector<ProjectWarning> warnings;
+  const ProjectDescription project =
+      described("CREATE TABLE " + name + " (id INTEGER PRIMARY KEY);", warnings);
+  ASSERT_EQ(project.tables.size(), 1u);
+  const std::string klass = project.tables[0].className;
+  EXPECT_EQ(klass, "A" + std::string(235, 'a'));
+  EXPECT_EQ((klass + "DataSource.java").size() + 4, 255u) << "room for a number after it";
+  EXPECT_EQ(project.tables[0].sqlName, name);
+  EXPECT_EQ(warningLines(warnings),
+            "app.sql: warning: table '" + name + "': its class is '" + klass + "'\n");
+}
+
 TEST(ProjectDescriptionTest, ConstantsThatWouldClashAreNumbered) {
   std::vector<ProjectWarning> warnings;
   const ProjectDescription project = described(
