@@ -1,4 +1,5 @@
 #include "kotlin/KotlinFiles.h"
+#include "kotlin/KotlinLayout.h"
 
 #include <algorithm>
 
