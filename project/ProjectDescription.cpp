@@ -24,6 +24,18 @@ constexpr std::array<std::string_view, 20> kTakenClassNames = {
     "OpenHelper",       "Override",      "Parcel",  "Parcelable",   "SQLiteDatabase",
     "SQLiteOpenHelper", "String",        "System",  "SQLException", "Arrays"};
 
+// Migration<N>To<M> is the name of an upgrade step's class, which the package may hold.
+bool namesAnUpgradeStep(std::string_view name) {
+  const auto digits = [](std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  constexpr std::string_view head = "Migration";
+  const std::size_t to = name.find("To");
+  return name.substr(0, head.size()) == head && to != std::string_view::npos &&
+         digits(name.substr(head.size(), to - head.size())) && digits(name.substr(to + 2));
+}
+
 std::string quoted(std::string_view text) {
   return "'" + std::string(text) + "'";
 }
@@ -115,7 +127,9 @@ class TableDescriber {
     constexpr std::size_t kLongestClass = 255 - std::string_view("DataSource.java").size() - 4;
     if (name.size() > kLongestClass)
       name.resize(kLongestClass);
-    if (std::find(kTakenClassNames.begin(), kTakenClassNames.end(), name) != kTakenClassNames.end())
+    const bool taken =
+        std::find(kTakenClassNames.begin(), kTakenClassNames.end(), name) != kTakenClassNames.end();
+    if (taken || namesAnUpgradeStep(name))
       name += "_";
     // Classes are compared without case: on some file systems their files would be one file.
     // The data source's class is taken with the model's.

@@ -136,6 +136,9 @@ TEST(ProjectDescriptionTest, EachKindOfTableGetsItsKeyTypesAndNames) {
        "  rowid String rowid HIDDEN_ROWID\n"
        "  _rowid_ String rowid2 HIDDEN_ROWID2\n"
        "  oid String oid HIDDEN_OID\n"},
+      {"CREATE TABLE migration_1_to_2 (id INTEGER PRIMARY KEY)",
+       "Migration1To2_ TABLE_MIGRATION1_TO2 migration_1_to_2, rowid alias\n"
+       "  id Long id MIGRATION1_TO2_ID key 1\n"},
       {"CREATE TABLE cursor (a INTEGER, b INTEGER GENERATED ALWAYS AS (a * 2))",
        "Cursor_ TABLE_CURSOR cursor, rowid rowid as rowid\n"
        "  a Long a CURSOR_A\n"
