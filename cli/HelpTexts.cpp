@@ -49,7 +49,7 @@ Output:
 
 const std::string_view kProjectHelp =
     R"(Usage: tablewright-gen project (--db FILE | --sql FILE | --data DIR) --package NAME --out DIR
-                               [--version N] [--force]
+                               [--version N] [--lang java|kotlin] [--force]
 Write a data layer of Java source files for every table and view: OpenHelper.java, whose
 onCreate runs the schema's own statements (tables, indexes, triggers, views) and whose onUpgrade
 runs the Migration<N>To<N+1> classes already in the package's folder; and per table its model
@@ -64,6 +64,8 @@ findAll only.
   --out DIR       the source folder, made if missing; the files go to DIR/com/example/app/
   --version N     DATABASE_VERSION; by default the database's user_version, at least 1 and at
                   least the last upgrade step; never lower than either
+  --lang LANG     java (the default) or kotlin: the same data layer in Kotlin, OpenHelper.kt
+                  and per table a data class and <Class>DataSource.kt (Kotlin 1.3 or later)
   --force         replace files that differ from what would be written
 
 Names that Java or SQLite cannot take as they stand are adapted, and each adaptation and each

@@ -43,6 +43,9 @@ _tablewright_gen() {
     --format)
       COMPREPLY=($(compgen -W "text json" -- "$current"))
       return ;;
+    --lang)
+      COMPREPLY=($(compgen -W "java kotlin" -- "$current"))
+      return ;;
     --table)
       _tablewright_gen_tables
       return ;;
@@ -52,7 +55,7 @@ _tablewright_gen() {
   local options
   case $command in
     emit) options="--table --file --data --db --sql --what --methods --eol --help" ;;
-    project) options="--db --sql --data --package --out --version --force --help" ;;
+    project) options="--db --sql --data --package --out --version --lang --force --help" ;;
     check) options="--table --file --data --db --sql --format --help" ;;
     tables) options="--db --sql --data --help" ;;
     *) return ;;

@@ -8,14 +8,19 @@ program_packages=(cmake g++ make qt6-base-dev libjpeg-dev libfontconfig-dev font
   libsqlite3-dev librsvg2-bin)
 
 # What the tests and the benchmarks need beside: the JDK and the SQLite JDBC driver for the Java
-# suite; the desktop-file and AppStream validators for the install; Xvfb, xdotool, xprop and xsel
-# for the tests on a real X server; the sqlite3 shell that makes the command line's test
-# databases; dpkg-shlibdeps (dpkg-dev), which finds the Debian package's dependencies, lintian,
-# which judges it, readelf (binutils), which tells a stripped program; checkstyle, which reads
-# the Java that project writes.
+# suite, and kotlinc for the Kotlin one; the desktop-file and AppStream validators for the
+# install; Xvfb, xdotool, xprop and xsel for the tests on a real X server; the sqlite3 shell that
+# makes the command line's test databases; dpkg-shlibdeps (dpkg-dev), which finds the Debian
+# package's dependencies, lintian, which judges it, readelf (binutils), which tells a stripped
+# program; checkstyle, which reads the Java that project writes.
 build_packages=("${program_packages[@]}" libgtest-dev libbenchmark-dev openjdk-17-jdk-headless
   libxerial-sqlite-jdbc-java desktop-file-utils appstream xvfb xdotool x11-utils xsel sqlite3
-  dpkg-dev lintian binutils checkstyle)
+  dpkg-dev lintian binutils checkstyle kotlin)
+
+# Commands that another package than Debian's may give, each as COMMAND:PACKAGE, the Debian
+# package installed only where no COMMAND is on the PATH: npm, which fetches ktlint for the
+# Kotlin suite (a Node.js from elsewhere brings an npm of its own).
+command_packages=(npm:npm)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -31,4 +36,12 @@ install_missing() {
   echo "Installing the missing Debian packages: ${missing[*]}"
   as_root apt-get update
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+}
+
+install_missing_commands() {
+  local pair packages=()
+  for pair in "$@"; do
+    command -v "${pair%%:*}" >/dev/null || packages+=("${pair#*:}")
+  done
+  [ ${#packages[@]} -eq 0 ] || install_missing "${packages[@]}"
 }

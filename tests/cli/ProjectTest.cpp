@@ -430,6 +430,25 @@ TEST_F(ProjectTest, TableFilesSqliteRefusesAreLeftOut) {
   EXPECT_EQ(treeOf(out).size(), 6u);
 }
 
+// The same tables in Kotlin: their files in the package's folder, and no Java beside them.
+TEST_F(ProjectTest, KotlinWritesEveryTablesFilesInKotlin) {
+  table("PERSON.txt", {"INTEGER PRIMARY KEY=id", "TEXT=name"});
+  table("ORDER.txt", {"INTEGER PRIMARY KEY=id", "TEXT=in"});
+  const Outcome run = project({"--lang", "kotlin"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  std::vector<std::string> names;
+  for (const auto& [name, text] : treeOf(folder / "src/com/example/app")) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"OpenHelper.kt", "Order.kt", "OrderDataSource.kt",
+                                             "Person.kt", "PersonDataSource.kt"}));
+  EXPECT_NE(written("OrderDataSource.kt").find("class OrderDataSource(private val db: "),
+            std::string::npos);
+  EXPECT_NE(run.err.find("ORDER.txt:2: warning: table 'order': column 'in' is written `in` in "
+                         "Kotlin, a keyword of Kotlin's in backticks\n"),
+            std::string::npos)
+      << run.err;
+}
+
 TEST_F(ProjectTest, BadInputWritesNothing) {
   table("PERSON.txt", {"INTEGER PRIMARY KEY=id"});
   writeFile(folder / "bad.sql", "CREATE TABLE t (id INTEGER PRIMARY KEY);\nDROP TABLE t;\n");
@@ -464,6 +483,11 @@ TEST_F(ProjectTest, BadInputWritesNothing) {
        1,
        "tablewright-gen: \"" + package +
            "\" holds no Migration2To3.java between its other upgrade steps"},
+      {{"--sql", sql, "--package", "com.example.app", "--out", folder / "steps", "--lang",
+        "kotlin"},
+       1,
+       "tablewright-gen: \"" + package +
+           "\" holds no Migration2To3.java or .kt between its other upgrade steps"},
       {{"--sql", sql, "--package", "com.example.app", "--out", folder / "steps", "--version", "1"},
        1,
        "tablewright-gen: \"" + package + "\" holds no Migration2To3.java"},
@@ -484,6 +508,16 @@ TEST_F(ProjectTest, BadInputWritesNothing) {
       {{"--data", data, "--package", "app", "--out", out, "--force=yes"},
        2,
        "tablewright-gen: project: --force takes no value"},
+      {{"--data", data, "--package", "app", "--out", out, "--lang", "swift"},
+       2,
+       "tablewright-gen: project: --lang 'swift' is neither java nor kotlin"},
+      {{"--data", data, "--package", "app", "--out", out, "--lang"},
+       2,
+       "tablewright-gen: project: --lang needs a value"},
+      {{"--sql", folder / "bad.sql", "--package", "com.example.app", "--out", out, "--lang",
+        "kotlin"},
+       1,
+       "tablewright-gen: Cannot import \"" + (folder / "bad.sql") + "\": "},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"project"};
