@@ -12,7 +12,7 @@ CommandResult runCheck(const std::vector<std::string>& args, std::ostream& err) 
   const std::string format = options.value("--format").value_or("text");
   if (format != "text" && format != "json")
     throw UsageError("check: --format takes text or json, not '" + format + "'");
-  const SourceTable table = readNamedTable("check", options);
+  const ImportedTable table = readNamedTable("check", options);
   std::vector<FileFinding> findings;
   for (Finding& notice : noticeFindings(table)) findings.push_back({table.origin, notice});
   bool failing = false;

@@ -38,7 +38,7 @@ bool asksForHelp(const std::vector<std::string>& args) {
 
 }  // namespace
 
-SourceTable readNamedTable(const std::string& command, const Options& options) {
+ImportedTable readNamedTable(const std::string& command, const Options& options) {
   const std::string name = options.required("--table");
   if (trim(name).empty())
     throw UsageError(command + ": --table needs a name that is not blank");
@@ -49,22 +49,22 @@ SourceTable readNamedTable(const std::string& command, const Options& options) {
   if (source == "--data")
     return readTableFromData(path, name);
   // The fields come from the schema; the name stays as typed, as the window's would.
-  std::vector<std::string> notices;
-  SourceTable table =
-      findTable(source == "--db" ? readDatabaseTables(path, notices) : readSqlTables(path, notices),
-                name, path);
+  ImportedTable table = findTable(readTables(TableInput::file(path)).tables, name, path);
   table.name = name;
   return table;
 }
 
-std::vector<Finding> noticeFindings(const SourceTable& table) {
+std::vector<Finding> noticeFindings(const ImportedTable& table) {
   std::vector<Finding> findings;
-  for (const std::string& notice : table.notices)
-    findings.push_back({0, false, "table '" + table.name + "': " + notice, kImportNoticeCode});
+  for (const TableNotice& notice : table.notices) {
+    if (!notice.aboutName)  // check finds those itself, in words of its own
+      findings.push_back(
+          {0, false, "table '" + table.name + "': " + notice.text, kImportNoticeCode});
+  }
   return findings;
 }
 
-void reportNotices(std::ostream& err, const SourceTable& table) {
+void reportNotices(std::ostream& err, const ImportedTable& table) {
   for (Finding notice : noticeFindings(table)) {
     notice.code = {};  // codes are check's
     err << findingLine(table.origin, notice) << "\n";

@@ -27,11 +27,11 @@ inline const std::vector<std::string> kTableSources = {"--file", "--data", "--db
 inline const std::set<std::string> kTableOptions = {"--table", "--file", "--data", "--db", "--sql"};
 
 // The table that --table names, from the one source given. Raises UsageError for a blank name.
-SourceTable readNamedTable(const std::string& command, const Options& options);
+ImportedTable readNamedTable(const std::string& command, const Options& options);
 
 // What the importer noticed about a table, each as a warning of check's with its code, and written
 // to `err` in check's format without it, for emit and project.
-std::vector<Finding> noticeFindings(const SourceTable& table);
-void reportNotices(std::ostream& err, const SourceTable& table);
+std::vector<Finding> noticeFindings(const ImportedTable& table);
+void reportNotices(std::ostream& err, const ImportedTable& table);
 
 }  // namespace tw

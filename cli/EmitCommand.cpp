@@ -82,7 +82,7 @@ CommandResult runEmit(const std::vector<std::string>& args, std::ostream& err) {
   if (eol != "lf" && eol != "crlf")
     throw UsageError("emit: unknown line end '" + eol + "' in --eol (lf or crlf)");
 
-  const SourceTable table = readNamedTable("emit", options);
+  const ImportedTable table = readNamedTable("emit", options);
   reportNotices(err, table);
   FieldList fields;
   fields.ReplaceEntries(table.entries);

@@ -40,13 +40,11 @@ ProjectSource readSource(const std::string& source, const std::string& path,
                          std::vector<ProjectWarning>& warnings, std::ostream& err) {
   if (source == "--data")
     return sourceOfDataTables(readDataFolder(path), warnings);
-  const ImportedSchema schema = importSchemaFile(path);
+  const ImportedSchema schema = readTables(TableInput::file(path));
   if (schema.skipped.statements > 0)
     err << path << ": warning: " << skippedStatements(schema.skipped.statements) << "\n";
-  if (schema.statements.empty()) {
-    const ImportedTable& table = schema.tables.front();
-    return sourceOfDataTables({{table.name, table.entries, path, {}, {}}}, warnings);
-  }
+  if (schema.statements.empty())
+    return sourceOfDataTables(schema.tables, warnings);
   return sourceOfSchema(schema, path);
 }
 

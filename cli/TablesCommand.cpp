@@ -9,11 +9,10 @@ CommandResult runTables(const std::vector<std::string>& args, std::ostream&) {
   const Options options("tables", args, {{"--db", "--sql", "--data"}, {}});
   const std::string source = options.oneOf({"--db", "--sql", "--data"});
   const std::string path = *options.value(source);
-  std::vector<std::string> notices;  // about the rest of the schema, which names no table
-  const std::vector<SourceTable> tables =
-      source == "--data" ? readDataFolder(path) : readSqlTables(path, notices);
+  const std::vector<ImportedTable> tables =
+      source == "--data" ? readDataFolder(path) : readTables(TableInput::file(path)).tables;
   std::string names;
-  for (const SourceTable& table : tables) names += table.name + "\n";
+  for (const ImportedTable& table : tables) names += table.name + "\n";
   return {names, kExitSuccess};
 }
 

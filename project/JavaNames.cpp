@@ -1,6 +1,7 @@
 #include "project/JavaNames.h"
 
-#include "schema/NameChecks.h"
+#include "emit/JavaNameRules.h"
+#include "schema/NameRules.h"
 #include "text/TextForms.h"
 
 #include <algorithm>

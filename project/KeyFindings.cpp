@@ -3,7 +3,7 @@
 #include "emit/EmitHelpers.h"
 #include "model/FieldList.h"
 #include "project/ProjectSource.h"
-#include "project/SqliteProbe.h"
+#include "schema/SqliteProbe.h"
 #include "text/TextForms.h"
 
 #include <algorithm>

@@ -1,11 +1,12 @@
 #include "project/ProjectDescription.h"
 
+#include "emit/JavaNameRules.h"
 #include "model/Failure.h"
 #include "project/JavaNames.h"
-#include "project/SqliteProbe.h"
 #include "project/StatementOrder.h"
 #include "schema/FieldTypes.h"
-#include "schema/NameChecks.h"
+#include "schema/NameRules.h"
+#include "schema/SqliteProbe.h"
 #include "text/TextForms.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "project/ProjectFiles.h"
 
-#include "schema/NameChecks.h"
+#include "emit/JavaNameRules.h"
 
 #include <algorithm>
 

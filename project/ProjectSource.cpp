@@ -2,7 +2,7 @@
 
 #include "model/FieldList.h"
 #include "project/JavaNames.h"
-#include "project/SqliteProbe.h"
+#include "schema/SqliteProbe.h"
 #include "text/TextForms.h"
 
 #include <set>
@@ -30,12 +30,12 @@ std::string dataTableCreateStatement(std::string_view tableName,
   return sql + ")";
 }
 
-ProjectSource sourceOfDataTables(const std::vector<SourceTable>& tables,
+ProjectSource sourceOfDataTables(const std::vector<ImportedTable>& tables,
                                  std::vector<ProjectWarning>& warnings) {
   ProjectSource source;
   SqliteProbe probe;
   std::set<std::string> names;  // SQLite compares names without ASCII case
-  for (const SourceTable& table : tables) {
+  for (const ImportedTable& table : tables) {
     const std::string name = lower(trim(table.name));
     auto leaveOut = [&](const std::string& why) {
       warnings.push_back(

@@ -35,7 +35,7 @@ ProjectSource sourceOfSchema(const ImportedSchema& schema, const std::string& pa
 // project has always written for it, the Create page's with its names quoted where SQL needs
 // it. A table SQLite refuses, or whose name an earlier table already takes, is left out with a
 // warning.
-ProjectSource sourceOfDataTables(const std::vector<SourceTable>& tables,
+ProjectSource sourceOfDataTables(const std::vector<ImportedTable>& tables,
                                  std::vector<ProjectWarning>& warnings);
 
 // The CREATE TABLE statement of a table file's entries: names in lower case as the window writes

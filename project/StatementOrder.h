@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "project/ProjectSource.h"
-#include "project/SqliteProbe.h"
+#include "schema/SqliteProbe.h"
 
 namespace tw {
 

@@ -4,9 +4,10 @@
 #include "emit/JavaNamesAndTypes.h"
 #include "model/FieldList.h"
 #include "project/KeyFindings.h"
-#include "project/SqliteProbe.h"
-#include "schema/NameChecks.h"
+#include "schema/NameRules.h"
+#include "schema/SqliteProbe.h"
 
+#include <algorithm>
 #include <map>
 
 namespace tw {
@@ -49,35 +50,36 @@ class Findings {
   std::vector<Finding> list_;
 };
 
+bool has(const std::vector<NameProblem>& problems, NameProblem problem) {
+  return std::find(problems.begin(), problems.end(), problem) != problems.end();
+}
+
 // An SQLite keyword breaks the CREATE statement only where SQLite cannot fall back to reading
-// it as a name; SQLite itself tells which.
-void checkSqliteKeyword(Findings& findings, SqliteProbe& probe, const char* code, int line,
-                        std::string_view what, std::string_view name,
-                        const std::string& sqlUsingIt) {
-  if (!isSqliteKeyword(name))
-    return;
+// it as a name.
+void checkSqliteKeyword(Findings& findings, const char* code, int line, std::string_view what,
+                        std::string_view name, const std::vector<NameProblem>& problems) {
   const std::string message = std::string(what) + " " + quoted(name) +
                               " is an SQLite keyword, which the CREATE statement leaves unquoted";
-  if (probe.tryCreate(sqlUsingIt))
+  if (has(problems, NameProblem::SqliteRefusesBare))
     findings.error(code, line, message);
-  else
+  else if (has(problems, NameProblem::SqliteKeyword))
     findings.warning(code, line, message);
 }
 
 void checkTableName(Findings& findings, SqliteProbe& probe, std::string_view tableName) {
   const std::string name = trim(tableName);
+  const std::vector<NameProblem> problems = nameProblems(name, NamePlace::Table, probe);
   const std::string klass = FirstCapWord(name);
   const std::string object = lower(name);
-  if (!isJavaIdentifier(klass))
+  if (has(problems, NameProblem::NotJavaIdentifier))
     findings.error("TW001", 0,
                    "table name " + quoted(name) + " gives the class " + quoted(klass) +
                        ", which is not a Java identifier");
-  else if (isJavaKeyword(object))
+  else if (has(problems, NameProblem::JavaKeyword))
     findings.error(
         "TW002", 0,
         "table name " + quoted(name) + " gives the object " + quoted(object) + ", a Java keyword");
-  checkSqliteKeyword(findings, probe, "TW003", 0, "table name", name,
-                     "CREATE TABLE " + lower(tableName) + " (c)");
+  checkSqliteKeyword(findings, "TW003", 0, "table name", name, problems);
 }
 
 void checkFieldName(Findings& findings, SqliteProbe& probe, int line, std::string_view name) {
@@ -86,14 +88,14 @@ void checkFieldName(Findings& findings, SqliteProbe& probe, int line, std::strin
     findings.error("TW004", line, "field has no name");
     return;
   }
-  if (isJavaKeyword(member))
+  const std::vector<NameProblem> problems = nameProblems(name, NamePlace::Column, probe);
+  if (has(problems, NameProblem::JavaKeyword))
     findings.error(
         "TW005", line,
         "field name " + quoted(name) + " gives the member " + quoted(member) + ", a Java keyword");
-  else if (!isJavaIdentifier(member))
+  else if (has(problems, NameProblem::NotJavaIdentifier))
     findings.error("TW006", line, "field name " + quoted(name) + " is not a Java identifier");
-  checkSqliteKeyword(findings, probe, "TW007", line, "field name", name,
-                     "CREATE TABLE t (" + member + " TEXT)");
+  checkSqliteKeyword(findings, "TW007", line, "field name", name, problems);
 }
 
 void checkFieldType(Findings& findings, int line, std::string_view type) {

@@ -8,14 +8,25 @@
 
 namespace tw {
 
+// One sentence of what an import noticed about a table.
+struct TableNotice {
+  std::string text;
+  // About a name that the written Java or SQL cannot take as it stands: the window shows it,
+  // while check and project find the same themselves and word it their own way.
+  bool aboutName = false;
+};
+
+// One table as the front ends hand it to the core, whichever source it came from.
 struct ImportedTable {
   // The table's name as the schema holds it.
   std::string name;
   // Its fields as field entries: type, "=", name; in column order.
   std::vector<std::string> entries;
+  // The file it was read from, so that a finding can name the place; empty for SQL text.
+  std::string origin;
   // What the import noticed about this table, one sentence each.
-  std::vector<std::string> notices;
-  // The table as SQLite holds it, for the writers that recreate it whole.
+  std::vector<TableNotice> notices;
+  // The table as SQLite holds it, for the writers that recreate it whole; none for a table file.
   TableFacts facts;
 };
 

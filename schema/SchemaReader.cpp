@@ -2,12 +2,13 @@
 
 #include "model/Failure.h"
 #include "schema/FieldTypes.h"
-#include "schema/NameChecks.h"
+#include "schema/NameRules.h"
 #include "schema/SchemaFacts.h"
 #include "schema/Sqlite.h"
 #include "text/TextForms.h"
 
 #include <map>
+#include <optional>
 
 namespace tw {
 namespace {
@@ -73,6 +74,31 @@ std::string constraintsOf(sqlite3* db, const std::string& table,
   return text;
 }
 
+// The sentence of the first problem of a name that the written Java or SQL does not survive, or
+// nothing when the name is fine.
+std::optional<std::string> nameSentence(const std::string& what, std::string_view name,
+                                        NamePlace place, SqliteProbe& probe) {
+  const std::string fails =
+      "; the CREATE TABLE written for it fails until it is renamed or quoted.";
+  for (const NameProblem problem : nameProblems(name, place, probe)) {
+    switch (problem) {
+      case NameProblem::NotJavaIdentifier:
+        return what +
+               " is not a Java name; the Java written for it does not compile until it is renamed.";
+      case NameProblem::JavaKeyword:
+        return what + " is a Java keyword in lower case (" + lower(name) +
+               "); the Java written for it does not compile until it is renamed.";
+      case NameProblem::ParameterSign:
+        return what + " begins with \"$\", which SQL reads as a parameter" + fails;
+      case NameProblem::SqliteRefusesBare:
+        return what + " is an SQL keyword" + fails;
+      case NameProblem::SqliteKeyword:
+        break;
+    }
+  }
+  return std::nullopt;
+}
+
 bool autoincrements(sqlite3* db, const std::string& table, const std::string& column) {
   int autoincrement = 0;
   if (sqlite3_table_column_metadata(db, "main", table.c_str(), column.c_str(), nullptr, nullptr,
@@ -84,15 +110,15 @@ bool autoincrements(sqlite3* db, const std::string& table, const std::string& co
 // One ordinary table: its fields in column order, with what the import noticed.
 class TableReader {
  public:
-  TableReader(sqlite3* db, ScratchDatabase& scratch, std::string name, std::string sql,
-              bool withoutRowid)
-      : db_(db), scratch_(scratch), sql_(std::move(sql)), withoutRowid_(withoutRowid) {
+  TableReader(sqlite3* db, SqliteProbe& probe, std::string name, std::string sql, bool withoutRowid)
+      : db_(db), probe_(probe), sql_(std::move(sql)), withoutRowid_(withoutRowid) {
     table_.name = std::move(name);
   }
 
   ImportedTable read() {
-    if (auto problem = nameProblem("The table " + quoted(table_.name), table_.name, scratch_))
-      notice(*problem);
+    if (auto problem =
+            nameSentence("The table " + quoted(table_.name), table_.name, NamePlace::Table, probe_))
+      nameNotice(*problem);
     table_.facts = tableFacts(db_, table_.name, std::move(sql_), withoutRowid_);
     const std::vector<ColumnFacts>& columns = table_.facts.columns;
     std::vector<std::string> key;
@@ -121,8 +147,8 @@ class TableReader {
                     " holds \"=\", a line break or a NUL byte, which a field name cannot "
                     "hold; it was skipped.");
     table_.entries.push_back(typeOf(column, what, singleKey) + "=" + column.name);
-    if (auto problem = nameProblem(what, column.name, scratch_))
-      notice(*problem);
+    if (auto problem = nameSentence(what, column.name, NamePlace::Column, probe_))
+      nameNotice(*problem);
   }
 
   std::string typeOf(const ColumnFacts& column, const std::string& what, bool singleKey) {
@@ -140,10 +166,11 @@ class TableReader {
     return type.item;
   }
 
-  void notice(std::string sentence) { table_.notices.push_back(std::move(sentence)); }
+  void notice(std::string sentence) { table_.notices.push_back({std::move(sentence), false}); }
+  void nameNotice(std::string sentence) { table_.notices.push_back({std::move(sentence), true}); }
 
   sqlite3* db_;
-  ScratchDatabase& scratch_;
+  SqliteProbe& probe_;
   std::string sql_;
   bool withoutRowid_;
   ImportedTable table_;
@@ -195,7 +222,7 @@ void requireReadableSize(sqlite3* db) {
 
 ImportedSchema readSchema(sqlite3* db) {
   requireReadableSize(db);
-  ScratchDatabase scratch;
+  SqliteProbe probe;
   ImportedSchema schema;
   std::vector<std::string> shadowTables;
   const auto kinds = tableKinds(db);
@@ -226,8 +253,7 @@ ImportedSchema readSchema(sqlite3* db) {
     } else if (kind->second.type == "shadow") {
       shadowTables.push_back(quoted(name));
     } else {
-      schema.tables.push_back(
-          TableReader(db, scratch, name, sql, kind->second.withoutRowid).read());
+      schema.tables.push_back(TableReader(db, probe, name, sql, kind->second.withoutRowid).read());
     }
   }
   schema.statements = schemaStatements(db);

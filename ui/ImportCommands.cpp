@@ -52,14 +52,15 @@ void ImportCommands::importFile() {
   guarded([this] {
     const QString path = askSchemaFile(window_);
     if (!path.isEmpty())
-      finish(importSchemaFile(fromQt(path)));
+      finish(readTables(TableInput::file(fromQt(path))));
   });
 }
 
 void ImportCommands::importClipboard() {
   guarded([this] {
     try {
-      finish(importSqlText(fromQt(QApplication::clipboard()->text())));
+      const std::string text = fromQt(QApplication::clipboard()->text());
+      finish(readTables(TableInput::sql(text)));
     } catch (const Failure& failure) {
       throw Failure(std::string("Cannot import the clipboard: ") + failure.what());
     }
@@ -67,7 +68,7 @@ void ImportCommands::importClipboard() {
 }
 
 void ImportCommands::importDropped(const QString& path) {
-  guarded([&] { finish(importSchemaFile(fromQt(path))); });
+  guarded([&] { finish(readTables(TableInput::file(fromQt(path)))); });
 }
 
 void ImportCommands::finish(const ImportedSchema& schema) {
@@ -84,7 +85,7 @@ void ImportCommands::finish(const ImportedSchema& schema) {
   apply_(table);
   // The rest of the schema is not the user's concern here: what was skipped there is counted.
   QStringList notices;
-  for (const std::string& notice : table.notices) notices << toQt(notice);
+  for (const TableNotice& notice : table.notices) notices << toQt(notice.text);
   if (const std::string skipped = skippedInBrief(schema.skipped); !skipped.empty())
     notices << toQt(skipped);
   if (!notices.isEmpty())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schema/SchemaImport.h"
+#include "project/TableSources.h"
 
 #include <QObject>
 #include <QString>

@@ -294,7 +294,7 @@ TEST(ProjectDescriptionTest, TheVersionIsTheDatabasesOrTheOneAskedForNeverLower)
 }
 
 TEST(ProjectDescriptionTest, TableFilesBecomeTheWindowsCreateStatementOrAreLeftOut) {
-  const std::vector<SourceTable> tables = {
+  const std::vector<ImportedTable> tables = {
       {"person",
        {"INTEGER PRIMARY KEY=Id", "TEXT=first name", "VARCHAR(20)=group"},
        "P.txt",

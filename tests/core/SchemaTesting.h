@@ -18,7 +18,7 @@ inline std::string describe(const ImportedSchema& schema) {
   for (const ImportedTable& table : schema.tables) {
     text += "table " + table.name + "\n";
     for (const std::string& entry : table.entries) text += "  " + entry + "\n";
-    for (const std::string& notice : table.notices) text += "  notice: " + notice + "\n";
+    for (const TableNotice& notice : table.notices) text += "  notice: " + notice.text + "\n";
   }
   for (const std::string& notice : schema.notices) text += "notice: " + notice + "\n";
   return text;

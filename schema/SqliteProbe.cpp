@@ -1,4 +1,4 @@
-#include "project/SqliteProbe.h"
+#include "schema/SqliteProbe.h"
 
 #include <sqlite3.h>
 
