@@ -1,5 +1,7 @@
 #include "kotlin/KotlinNames.h"
 
+#include "text/TextForms.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -23,10 +25,6 @@ constexpr std::array<std::string_view, 24> kTypesUsed = {
     "OpenHelper", "Parcel", "Parcelable", "SQLiteDatabase", "SQLiteOpenHelper", "String", "Unit",
     "JvmField"};
 // clang-format on
-
-std::string quotedName(std::string_view name) {
-  return "'" + std::string(name) + "'";
-}
 
 std::string typeName(ValueType type) {
   switch (type) {
@@ -106,13 +104,13 @@ KotlinTable kotlinTable(const TableDescription& table, std::vector<Finding>& war
   KotlinTable kotlin;
   kotlin.description = &table;
   kotlin.className = table.className;
-  const std::string prefix = (table.view ? "view " : "table ") + quotedName(table.sqlName) + ": ";
+  const std::string prefix = (table.view ? "view " : "table ") + singleQuoted(table.sqlName) + ": ";
   if (std::find(kTypesUsed.begin(), kTypesUsed.end(), kotlin.className) != kTypesUsed.end()) {
     kotlin.className += "_";
     warnings.push_back({0,
                         false,
-                        prefix + "its Kotlin class is " + quotedName(kotlin.className) +
-                            ", since " + quotedName(table.className) +
+                        prefix + "its Kotlin class is " + singleQuoted(kotlin.className) +
+                            ", since " + singleQuoted(table.className) +
                             " names a type its files use",
                         {}});
   }
@@ -130,7 +128,7 @@ KotlinTable kotlinTable(const TableDescription& table, std::vector<Finding>& war
       property.name = "`" + column.property + "`";
       warnings.push_back({static_cast<int>(i) + 1,
                           false,
-                          prefix + "column " + quotedName(column.sqlName) + " is written " +
+                          prefix + "column " + singleQuoted(column.sqlName) + " is written " +
                               property.name + " in Kotlin, a keyword of Kotlin's in backticks",
                           {}});
     }

@@ -12,10 +12,6 @@ namespace tw {
 
 namespace {
 
-std::string quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
-
 std::optional<TableFacts> factsOf(std::string_view tableName,
                                   const std::vector<std::string>& entries,
                                   const TableFacts& given) {
@@ -50,7 +46,7 @@ std::vector<Finding> keyFindings(std::string_view tableName,
   int keyLine = 0;
   for (int r = 1; r < fields.RowCount() && keyLine == 0; ++r)
     keyLine = upper(fields.RowCells(r).name) == key.field ? r : 0;
-  const std::string keyName = quoted(trim(fields.RowCells(keyLine).name));
+  const std::string keyName = singleQuoted(trim(fields.RowCells(keyLine).name));
   const bool partOfKey = std::find(primaryKey.begin(), primaryKey.end(),
                                    upper(trim(fields.RowCells(keyLine).name))) != primaryKey.end();
 
@@ -70,7 +66,7 @@ std::vector<Finding> keyFindings(std::string_view tableName,
   const std::string first(fields.RowCells(1).name);
   if (!isTheKey(first))
     findings.push_back({1, true,
-                        "update keys on the first field " + quoted(trim(first)) +
+                        "update keys on the first field " + singleQuoted(trim(first)) +
                             ", which is not the table's primary key: it changes every row that "
                             "shares its value",
                         "TW019"});

@@ -1,6 +1,7 @@
 #include "project/MigrationSteps.h"
 
 #include "model/Failure.h"
+#include "text/TextForms.h"
 
 #include <algorithm>
 #include <charconv>
@@ -67,8 +68,8 @@ std::vector<int> upgradeStepsIn(const std::string& packageFolder,
       std::string files;
       for (const std::string_view extension : extensions)
         files += (files.empty() ? "" : " or ") + std::string(extension);
-      throw Failure("\"" + packageFolder + "\" holds no Migration" + std::to_string(steps[i - 1]) +
-                    "To" + std::to_string(steps[i - 1] + 1) + files +
+      throw Failure(doubleQuoted(packageFolder) + " holds no Migration" +
+                    std::to_string(steps[i - 1]) + "To" + std::to_string(steps[i - 1] + 1) + files +
                     " between its other upgrade steps");
     }
   }

@@ -37,10 +37,6 @@ bool namesAnUpgradeStep(std::string_view name) {
          digits(name.substr(head.size(), to - head.size())) && digits(name.substr(to + 2));
 }
 
-std::string quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
-
 // Gives `name`, or the first of name2, name3, ... that `taken` does not hold, and takes it.
 // `key` gives the form in which two names clash.
 template <class Key>
@@ -113,7 +109,8 @@ class TableDescriber {
   void warn(int line, const std::string& what) {
     const std::string kind = source_.statement.type == "view" ? "view " : "table ";
     warnings_.push_back(
-        {source_.origin, {line, false, kind + quoted(source_.statement.name) + ": " + what, {}}});
+        {source_.origin,
+         {line, false, kind + singleQuoted(source_.statement.name) + ": " + what, {}}});
   }
 
   static std::string whyQuoted(std::string_view name) {
@@ -141,8 +138,8 @@ class TableDescriber {
     classes_.insert(upper(klass));
     classes_.insert(upper(klass + "DataSource"));
     if (klass != className(table.sqlName))
-      warn(0, "its class is " + quoted(klass) +
-                  (klass == name ? "" : ", since an earlier table takes " + quoted(name)));
+      warn(0, "its class is " + singleQuoted(klass) +
+                  (klass == name ? "" : ", since an earlier table takes " + singleQuoted(name)));
     table.className = klass;
     table.constant = unique(constantName(klass), constants_,
                             [](const std::string& constant) { return "TABLE_" + constant; });
@@ -159,13 +156,15 @@ class TableDescriber {
       member = "column" + std::to_string(line);
     column.property = unique(member, properties, same);
     if (column.property != member)
-      warn(line, "column " + quoted(facts.name) + " is the member " + quoted(column.property) +
-                     ", since an earlier column takes " + quoted(member));
+      warn(line, "column " + singleQuoted(facts.name) + " is the member " +
+                     singleQuoted(column.property) + ", since an earlier column takes " +
+                     singleQuoted(member));
     else if (!isPlainJavaName(facts.name))
-      warn(line, "column " + quoted(facts.name) + " is the member " + quoted(column.property) +
-                     " in Java");
+      warn(line, "column " + singleQuoted(facts.name) + " is the member " +
+                     singleQuoted(column.property) + " in Java");
     if (column.sqlForm != column.sqlName)
-      warn(line, "column " + quoted(facts.name) + " is quoted in SQL: " + whyQuoted(facts.name));
+      warn(line,
+           "column " + singleQuoted(facts.name) + " is quoted in SQL: " + whyQuoted(facts.name));
     column.constant =
         unique(table.constant + "_" + constantName(column.property), constants_, same);
     const HeldType held = heldTypeFor(facts.declaredType);
@@ -220,7 +219,7 @@ class TableDescriber {
     }
     std::set<std::string> members = properties;
     table.rowidProperty = unique("rowid", members, same);
-    warn(0, "no primary key: its model carries the rowid as " + quoted(table.rowidProperty) +
+    warn(0, "no primary key: its model carries the rowid as " + singleQuoted(table.rowidProperty) +
                 ", by which update, delete and find go");
   }
 
@@ -271,7 +270,7 @@ ProjectDescription describeProject(const ProjectSource& source, const ProjectSet
       warnings.push_back({statement.origin,
                           {0,
                            false,
-                           type + " " + quoted(statement.statement.name) +
+                           type + " " + singleQuoted(statement.statement.name) +
                                " gets no classes: SQLite cannot read its columns (" +
                                failure.what() + "); onCreate still creates it",
                            {}}});

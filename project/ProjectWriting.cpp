@@ -3,6 +3,7 @@
 #include "model/Failure.h"
 #include "model/FileReading.h"
 #include "model/FileReplacement.h"
+#include "text/TextForms.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -115,7 +116,8 @@ WriteCounts writeProject(const std::string& out, const std::vector<ProjectFile>&
       continue;
     }
     if (existing && !force)
-      throw Failure("\"" + target + "\" holds other text than project writes; --force replaces it");
+      throw Failure(doubleQuoted(target) +
+                    " holds other text than project writes; --force replaces it");
     changes.push_back({&file, target});
   }
 

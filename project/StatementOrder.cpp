@@ -1,6 +1,7 @@
 #include "project/StatementOrder.h"
 
 #include "model/Failure.h"
+#include "text/TextForms.h"
 
 namespace tw {
 
@@ -23,7 +24,7 @@ std::vector<std::size_t> createInOrder(SqliteProbe& probe,
     }
     if (refused.size() == waiting.size()) {
       const SchemaStatement& first = statements[refused.front()].statement;
-      throw Failure("\"" + statements[refused.front()].origin + "\": SQLite refuses the " +
+      throw Failure(doubleQuoted(statements[refused.front()].origin) + ": SQLite refuses the " +
                     first.type + " " + first.name + " in every order of the schema: " +
                     (refused.size() == 1 ? lastRefusal : *probe.run(first.sql)));
     }

@@ -6,6 +6,7 @@
 #include "project/KeyFindings.h"
 #include "schema/NameRules.h"
 #include "schema/SqliteProbe.h"
+#include "text/TextForms.h"
 
 #include <algorithm>
 #include <map>
@@ -13,10 +14,6 @@
 namespace tw {
 
 namespace {
-
-std::string quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
 
 // The statement that the emitted Define and Create constants join at run time.
 std::string createStatement(std::string_view tableName, const FieldList& fields) {
@@ -58,7 +55,7 @@ bool has(const std::vector<NameProblem>& problems, NameProblem problem) {
 // it as a name.
 void checkSqliteKeyword(Findings& findings, const char* code, int line, std::string_view what,
                         std::string_view name, const std::vector<NameProblem>& problems) {
-  const std::string message = std::string(what) + " " + quoted(name) +
+  const std::string message = std::string(what) + " " + singleQuoted(name) +
                               " is an SQLite keyword, which the CREATE statement leaves unquoted";
   if (has(problems, NameProblem::SqliteRefusesBare))
     findings.error(code, line, message);
@@ -73,12 +70,12 @@ void checkTableName(Findings& findings, SqliteProbe& probe, std::string_view tab
   const std::string object = lower(name);
   if (has(problems, NameProblem::NotJavaIdentifier))
     findings.error("TW001", 0,
-                   "table name " + quoted(name) + " gives the class " + quoted(klass) +
+                   "table name " + singleQuoted(name) + " gives the class " + singleQuoted(klass) +
                        ", which is not a Java identifier");
   else if (has(problems, NameProblem::JavaKeyword))
-    findings.error(
-        "TW002", 0,
-        "table name " + quoted(name) + " gives the object " + quoted(object) + ", a Java keyword");
+    findings.error("TW002", 0,
+                   "table name " + singleQuoted(name) + " gives the object " +
+                       singleQuoted(object) + ", a Java keyword");
   checkSqliteKeyword(findings, "TW003", 0, "table name", name, problems);
 }
 
@@ -90,18 +87,18 @@ void checkFieldName(Findings& findings, SqliteProbe& probe, int line, std::strin
   }
   const std::vector<NameProblem> problems = nameProblems(name, NamePlace::Column, probe);
   if (has(problems, NameProblem::JavaKeyword))
-    findings.error(
-        "TW005", line,
-        "field name " + quoted(name) + " gives the member " + quoted(member) + ", a Java keyword");
+    findings.error("TW005", line,
+                   "field name " + singleQuoted(name) + " gives the member " +
+                       singleQuoted(member) + ", a Java keyword");
   else if (has(problems, NameProblem::NotJavaIdentifier))
-    findings.error("TW006", line, "field name " + quoted(name) + " is not a Java identifier");
+    findings.error("TW006", line, "field name " + singleQuoted(name) + " is not a Java identifier");
   checkSqliteKeyword(findings, "TW007", line, "field name", name, problems);
 }
 
 void checkFieldType(Findings& findings, int line, std::string_view type) {
   if (type.find_first_of("\"\\") != std::string_view::npos)
     findings.error("TW009", line,
-                   "type " + quoted(type) +
+                   "type " + singleQuoted(type) +
                        " holds a quote or a backslash, which breaks the Java string of the "
                        "CREATE statement");
   if (Sql2Android(type) != type)
@@ -110,9 +107,9 @@ void checkFieldType(Findings& findings, int line, std::string_view type) {
     findings.error("TW010", line, "field has no type, so its Java type is empty");
   else
     findings.error("TW011", line,
-                   "type " + quoted(type) +
+                   "type " + singleQuoted(type) +
                        " is none of the seven types of the type box, so its Java type is " +
-                       quoted(type) + " itself");
+                       singleQuoted(type) + " itself");
 }
 
 // The field's name as the user wrote it, for the key that the emitters name by its constant form.
@@ -147,13 +144,14 @@ std::vector<Finding> tableFindings(std::string_view tableName,
       const auto [first, isNew] = firstLineOfName.emplace(sqlName, r);
       if (!isNew)
         findings.error("TW008", r,
-                       "field name " + quoted(cells.name) + " repeats the field of line " +
+                       "field name " + singleQuoted(cells.name) + " repeats the field of line " +
                            std::to_string(first->second) + ", as SQLite compares names");
     }
     checkFieldType(findings, r, cells.type);
     const std::optional<bool> key = probe.declaresPrimaryKey(upper(cells.type));
     if (!key) {
-      findings.error("TW012", r, "type " + quoted(cells.type) + " is not a column type to SQLite");
+      findings.error("TW012", r,
+                     "type " + singleQuoted(cells.type) + " is not a column type to SQLite");
     } else if (*key && firstKeyLine != 0) {
       findings.error("TW013", r,
                      "a second PRIMARY KEY; the first is on line " + std::to_string(firstKeyLine));
@@ -170,7 +168,8 @@ std::vector<Finding> tableFindings(std::string_view tableName,
     else
       findings.warning("TW015", 0,
                        "no field named id: the insert and delete methods key on " +
-                           quoted(nameAsWritten(fields, key.field)) + ", the INTEGER PRIMARY KEY");
+                           singleQuoted(nameAsWritten(fields, key.field)) +
+                           ", the INTEGER PRIMARY KEY");
   }
   // Whatever else SQLite refuses in the whole statement, as a last resort.
   if (!findings.anyError()) {

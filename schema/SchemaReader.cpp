@@ -13,10 +13,6 @@
 namespace tw {
 namespace {
 
-std::string quoted(std::string_view name) {
-  return "\"" + std::string(name) + "\"";
-}
-
 bool startsWith(std::string_view text, std::string_view start) {
   return upper(text.substr(0, start.size())) == start;
 }
@@ -116,8 +112,8 @@ class TableReader {
   }
 
   ImportedTable read() {
-    if (auto problem =
-            nameSentence("The table " + quoted(table_.name), table_.name, NamePlace::Table, probe_))
+    if (auto problem = nameSentence("The table " + doubleQuoted(table_.name), table_.name,
+                                    NamePlace::Table, probe_))
       nameNotice(*problem);
     table_.facts = tableFacts(db_, table_.name, std::move(sql_), withoutRowid_);
     const std::vector<ColumnFacts>& columns = table_.facts.columns;
@@ -139,7 +135,7 @@ class TableReader {
 
  private:
   void add(const ColumnFacts& column, bool singleKey) {
-    const std::string what = "The column " + quoted(column.name);
+    const std::string what = "The column " + doubleQuoted(column.name);
     if (column.generated)
       return notice(what + " is generated; it was skipped.");
     if (!fitsFieldEntry(column.name))
@@ -236,22 +232,22 @@ ImportedSchema readSchema(sqlite3* db) {
     const std::string sql = sqlite::text(objects.get(), 2);
     const auto kind = kinds.find(name);
     if (type == "view") {
-      schema.notices.push_back("Skipped the view " + quoted(name) + ".");
+      schema.notices.push_back("Skipped the view " + doubleQuoted(name) + ".");
       ++schema.skipped.views;
     } else if (startsWith(sql, "CREATE VIRTUAL TABLE")) {
-      schema.notices.push_back("Skipped the virtual table " + quoted(name) + ".");
+      schema.notices.push_back("Skipped the virtual table " + doubleQuoted(name) + ".");
       ++schema.skipped.virtualTables;
     } else if (startsWith(name, "SQLITE_")) {
       // sqlite_sequence, sqlite_stat1, ...: in every database that uses AUTOINCREMENT or
       // ANALYZE, and never an app's own; a notice for each would be noise.
     } else if (const char* keeper = frameworkKeeping(name)) {
-      schema.notices.push_back("Skipped " + quoted(name) + ", a table " + keeper +
+      schema.notices.push_back("Skipped " + doubleQuoted(name) + ", a table " + keeper +
                                " keeps for itself.");
       ++schema.skipped.frameworkTables;
     } else if (kind == kinds.end()) {
-      throw Failure("SQLite lists no table " + quoted(name));
+      throw Failure("SQLite lists no table " + doubleQuoted(name));
     } else if (kind->second.type == "shadow") {
-      shadowTables.push_back(quoted(name));
+      shadowTables.push_back(doubleQuoted(name));
     } else {
       schema.tables.push_back(TableReader(db, probe, name, sql, kind->second.withoutRowid).read());
     }

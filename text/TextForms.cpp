@@ -39,4 +39,12 @@ std::string lower(std::string_view text) {
   return result;
 }
 
+std::string doubleQuoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+std::string singleQuoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
+
 }  // namespace tw
