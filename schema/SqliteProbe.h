@@ -14,7 +14,7 @@ namespace tw {
 // at a time and refuses ATTACH, so no text reaches a file.
 class SqliteProbe {
  public:
-  SqliteProbe();
+  SqliteProbe() = default;
   SqliteProbe(const SqliteProbe&) = delete;
   SqliteProbe& operator=(const SqliteProbe&) = delete;
 
@@ -34,6 +34,7 @@ class SqliteProbe {
   std::optional<bool> declaresPrimaryKey(std::string_view type);
 
  private:
+  sqlite3* db();
   std::optional<std::string> runOne(std::string_view sql);
 
   sqlite::Database db_;

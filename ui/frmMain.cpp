@@ -4,7 +4,7 @@
 #include "emit/JavaNamesAndTypes.h"
 #include "model/FieldEditing.h"
 #include "model/TableFiles.h"
-#include "schema/SchemaImport.h"
+#include "project/TableSources.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldGrid.h"
 #include "ui/OutputArea.h"
