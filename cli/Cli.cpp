@@ -28,6 +28,7 @@ const std::map<std::string, Command, std::less<>> kCommands = {
     {"emit", {runEmit, kEmitHelp}},
     {"project", {runProject, kProjectHelp}},
     {"check", {runCheck, kCheckHelp}},
+    {"migrate", {runMigrate, kMigrateHelp}},
 };
 
 bool asksForHelp(const std::vector<std::string>& args) {

@@ -19,6 +19,7 @@ struct CommandResult {
 CommandResult runEmit(const std::vector<std::string>& args, std::ostream& err);
 CommandResult runCheck(const std::vector<std::string>& args, std::ostream& err);
 CommandResult runProject(const std::vector<std::string>& args, std::ostream& err);
+CommandResult runMigrate(const std::vector<std::string>& args, std::ostream& err);
 
 // The sources that emit and check read one table from.
 inline const std::vector<std::string> kTableSources = {"--file", "--data", "--db", "--sql"};

@@ -9,5 +9,6 @@ extern const std::string_view kProgramHelp;
 extern const std::string_view kEmitHelp;
 extern const std::string_view kProjectHelp;
 extern const std::string_view kCheckHelp;
+extern const std::string_view kMigrateHelp;
 
 }  // namespace tw

@@ -1,0 +1,140 @@
+#include "migrate/StepClass.h"
+
+#include <string>
+#include <vector>
+
+namespace tw {
+namespace {
+
+// A Java string literal of one line of SQL text and the escaped line end after it, if any.
+std::string javaLiteral(std::string_view text, std::string_view lineEnd) {
+  std::string out = "\"";
+  for (char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out + std::string(lineEnd) + "\"";
+}
+
+// db.execSQL of the statement, one literal per line of its SQL, so that it reads as written.
+void addExec(std::string& out, std::string_view sql) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = sql.find('\n', start)) != std::string_view::npos; start = end + 1)
+    lines.push_back(javaLiteral(sql.substr(start, end - start), "\\n"));
+  lines.push_back(javaLiteral(sql.substr(start), ""));
+  out += "    db.execSQL(" + lines.front() + (lines.size() == 1 ? ");\n" : "\n");
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    out += "        + " + lines[i] + (i + 1 == lines.size() ? ");\n" : "\n");
+}
+
+// The sentence as // comment lines of the method's body, each within 100 columns.
+void addComment(std::string& out, std::string_view sentence) {
+  constexpr std::size_t kWidth = 100 - std::string_view("    // ").size();
+  while (sentence.size() > kWidth) {
+    std::size_t cut = sentence.rfind(' ', kWidth);
+    if (cut == std::string_view::npos || cut == 0)
+      cut = sentence.find(' ', kWidth);
+    if (cut == std::string_view::npos)
+      break;
+    out += "    // " + std::string(sentence.substr(0, cut)) + "\n";
+    sentence.remove_prefix(cut + 1);
+  }
+  out += "    // " + std::string(sentence) + "\n";
+}
+
+}  // namespace
+
+std::string stepClassName(int to) {
+  return "Migration" + std::to_string(to - 1) + "To" + std::to_string(to);
+}
+
+std::string stepClass(const UpgradeStep& step, std::string_view package, int to) {
+  const std::string name = stepClassName(to);
+  const std::string from = std::to_string(to - 1);
+  std::string out;
+  out += "package " + std::string(package) + ";\n";
+  out += "\n";
+  if (step.rebuildsTables)
+    out += "import android.database.Cursor;\n";
+  out += "import android.database.sqlite.SQLiteDatabase;\n";
+  if (step.rebuildsTables)
+    out += "import android.database.sqlite.SQLiteException;\n";
+  out += "\n";
+  out += "/**\n";
+  out += " * Upgrades the database from version " + from + " to version " + std::to_string(to) +
+         ". OpenHelper.onUpgrade runs it inside\n";
+  out += " * the upgrade's transaction, after the steps before it.\n";
+  if (step.rebuildsTables) {
+    out += " *\n";
+    out +=
+        " * <p>The step drops and rebuilds tables. With foreign keys on, dropping a table would\n";
+    out +=
+        " * delete the rows that refer to it by cascade, and inside a transaction SQLite cannot\n";
+    out +=
+        " * switch them off: OpenHelper switches them on in onOpen, after the upgrade, and the\n";
+    out += " * step refuses to run while they are on. Every foreign key is checked at its end; a\n";
+    out +=
+        " * row that breaks one fails the upgrade, and the transaction keeps the old database.\n";
+  }
+  out += " */\n";
+  out += "public final class " + name + " {\n";
+  out += "  private " + name + "() {}\n";
+  out += "\n";
+  out += "  public static void apply(SQLiteDatabase db) {\n";
+  if (step.rebuildsTables)
+    out += "    requireForeignKeysOff(db);\n";
+  for (const StepGroup& group : step.groups) {
+    addComment(out, group.comment);
+    for (const std::string& statement : group.statements) addExec(out, statement);
+  }
+  if (step.rebuildsTables)
+    out += "    requireForeignKeysHold(db);\n";
+  out += "  }\n";
+  if (step.rebuildsTables) {
+    out += "\n";
+    out += "  private static void requireForeignKeysOff(SQLiteDatabase db) {\n";
+    out += "    Cursor cursor = db.rawQuery(\"PRAGMA foreign_keys\", null);\n";
+    out += "    try {\n";
+    out += "      if (cursor.moveToFirst() && cursor.getInt(0) != 0)\n";
+    out += "        throw new IllegalStateException(\n";
+    out +=
+        "            \"Foreign keys are on during the upgrade: switch them on in onOpen, not "
+        "onConfigure\");\n";
+    out += "    } finally {\n";
+    out += "      cursor.close();\n";
+    out += "    }\n";
+    out += "  }\n";
+    out += "\n";
+    out += "  private static void requireForeignKeysHold(SQLiteDatabase db) {\n";
+    out += "    Cursor cursor = db.rawQuery(\"PRAGMA foreign_key_check\", null);\n";
+    out += "    try {\n";
+    out += "      if (cursor.moveToFirst())\n";
+    out +=
+        "        throw new SQLiteException(\"Row \" + cursor.getLong(1) + \" of \" + "
+        "cursor.getString(0)\n";
+    out += "            + \" refers to no row of \" + cursor.getString(2));\n";
+    out += "    } finally {\n";
+    out += "      cursor.close();\n";
+    out += "    }\n";
+    out += "  }\n";
+  }
+  out += "}\n";
+  return out;
+}
+
+}  // namespace tw

@@ -1,0 +1,482 @@
+#include "migrate/UpgradePlan.h"
+
+#include "migrate/ScratchSchema.h"
+#include "model/Failure.h"
+#include "text/TextForms.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+namespace tw {
+namespace {
+
+// How a shared table reaches its new form: ALTER TABLE statements in place, or the rebuild.
+struct TablePath {
+  bool rebuild = false;
+  std::string reason;  // why it is rebuilt
+  std::vector<std::string> alterations;
+};
+
+std::string literal(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'')
+      out += '\'';
+    out += c;
+  }
+  return out + "'";
+}
+
+bool isBlank(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
+
+// What SQLite took out of a CREATE TABLE text when it dropped a column: the column's definition,
+// without the comma and blanks around it.
+std::string droppedDefinition(const std::string& with, const std::string& without) {
+  std::size_t head = 0;
+  while (head < without.size() && with[head] == without[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < without.size() - head &&
+         with[with.size() - 1 - tail] == without[without.size() - 1 - tail])
+    ++tail;
+  std::string removed = with.substr(head, with.size() - head - tail);
+  std::size_t first = 0;
+  while (first < removed.size() && (removed[first] == ',' || isBlank(removed[first]))) ++first;
+  std::size_t last = removed.size();
+  while (last > first && (removed[last - 1] == ',' || isBlank(removed[last - 1]))) --last;
+  return removed.substr(first, last - first);
+}
+
+bool isNullDefault(const std::optional<std::string>& value) {
+  return !value || upper(*value) == "NULL";
+}
+
+// ADD COLUMN takes only a constant default: not CURRENT_TIME, CURRENT_DATE, CURRENT_TIMESTAMP,
+// nor an expression in parentheses.
+bool isConstantDefault(const std::optional<std::string>& value) {
+  return !value || (!value->starts_with("(") && !upper(*value).starts_with("CURRENT_"));
+}
+
+bool isForeignKeyColumn(const ScratchSchema& schema, const std::string& table,
+                        const std::string& column) {
+  const auto keys = sqlite::prepare(schema.db(),
+                                    "SELECT 1 FROM pragma_foreign_key_list(?1) WHERE \"from\" = ?2 "
+                                    "COLLATE NOCASE");
+  sqlite3_bind_text(keys.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(keys.get(), 2, column.c_str(), -1, SQLITE_TRANSIENT);
+  return sqlite::step(keys.get());
+}
+
+bool hasAutoincrement(const ScratchSchema& schema, const std::string& table,
+                      const TableFacts& facts) {
+  if (!facts.keyIsRowid)
+    return false;
+  const auto key = std::find_if(facts.columns.begin(), facts.columns.end(),
+                                [](const ColumnFacts& column) { return column.keyPart == 1; });
+  int autoincrement = 0;
+  return sqlite3_table_column_metadata(schema.db(), "main", table.c_str(), key->name.c_str(),
+                                       nullptr, nullptr, nullptr, nullptr,
+                                       &autoincrement) == SQLITE_OK &&
+         autoincrement != 0;
+}
+
+bool sameFacts(const ColumnFacts& a, const ColumnFacts& b) {
+  return a.declaredType == b.declaredType && a.notNull == b.notNull &&
+         a.defaultValue == b.defaultValue && a.keyPart == b.keyPart && a.generated == b.generated;
+}
+
+// Why a new column cannot come by ADD COLUMN, by SQLite's rules for it; empty when it can.
+std::string whyNotAdded(const ColumnFacts& column, bool references) {
+  if (column.keyPart > 0)
+    return "it is part of the primary key";
+  if (column.notNull && isNullDefault(column.defaultValue))
+    return "it is NOT NULL without a default";
+  if (!isConstantDefault(column.defaultValue))
+    return "its default is not a constant";
+  if (references && !isNullDefault(column.defaultValue))
+    return "it references another table and has a default";
+  return {};
+}
+
+class Planner {
+ public:
+  Planner(const ImportedSchema& before, const ImportedSchema& after, const UpgradeHints& hints)
+      : before_(before),
+        after_(after),
+        hints_(hints),
+        difference_(schemaDifference(before, after, hints)),
+        target_(after.statements) {}
+
+  UpgradeStep plan() {
+    choosePaths();
+    UpgradeStep step;
+    step.rebuildsTables = !difference_.droppedTables.empty() ||
+                          std::any_of(paths_.begin(), paths_.end(),
+                                      [](const TablePath& path) { return path.rebuild; });
+    const bool reshapes =
+        step.rebuildsTables || !hints_.tableRenames.empty() ||
+        std::any_of(difference_.shared.begin(), difference_.shared.end(),
+                    [](const SharedTable& table) {
+                      return !table.renamedColumns.empty() || !table.droppedColumns.empty();
+                    });
+    writeSteps(step, reshapes);
+    verify(step);
+    return step;
+  }
+
+ private:
+  // Decides each changed table's path on a private copy of the old schema, where each
+  // alteration in place is tried: whatever SQLite refuses there, or leaves unlike the new
+  // table, is rebuilt instead.
+  void choosePaths() {
+    ScratchSchema trial(before_.statements);
+    for (auto statement = before_.statements.rbegin(); statement != before_.statements.rend();
+         ++statement)
+      if (statement->type == "trigger" || statement->type == "view")
+        trial.run(dropStatement(*statement));
+    for (const SchemaStatement* statement : difference_.droppedObjects)
+      if (statement->type == "index")
+        trial.run(dropStatement(*statement));
+    for (const auto& [from, to] : hints_.tableRenames) trial.run(renameTable(from, to));
+    for (const SchemaStatement* statement : difference_.droppedTables)
+      trial.run(dropStatement(*statement));
+    for (const SharedTable& table : difference_.shared) paths_.push_back(choosePath(table, trial));
+  }
+
+  TablePath choosePath(const SharedTable& table, const ScratchSchema& trial) const {
+    if (table.unchanged())
+      return {};
+    std::vector<const ColumnFacts*> kept;
+    for (const ColumnFacts& column : table.before->columns)
+      if (std::find(table.droppedColumns.begin(), table.droppedColumns.end(), &column) ==
+          table.droppedColumns.end())
+        kept.push_back(&column);
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+      const ColumnSource& column = table.columns[i];
+      if (i < kept.size() ? column.from != kept[i] || !sameFacts(*column.from, *column.column)
+                          : column.from != nullptr)
+        return rebuilt("the column " + column.column->name + " changes");
+    }
+    if (kept.size() > table.columns.size())
+      return rebuilt("its columns change");
+    if (!table.renamedColumns.empty() && hints_.minSdk < kRenameColumnSdk)
+      return rebuilt("RENAME COLUMN needs API 30 (SQLite 3.25)");
+    if (!table.droppedColumns.empty() && hints_.minSdk < kDropColumnSdk)
+      return rebuilt("DROP COLUMN needs API 34 (SQLite 3.35)");
+    for (std::size_t i = kept.size(); i < table.columns.size(); ++i) {
+      const ColumnFacts& column = *table.columns[i].column;
+      const std::string why =
+          whyNotAdded(column, isForeignKeyColumn(target_, table.name, column.name));
+      if (!why.empty())
+        return rebuilt("the new column " + column.name + " cannot be added in place: " + why);
+    }
+
+    // The new table as ADD COLUMN would leave it: its new columns taken out by SQLite, which
+    // gives each one's definition as written, and added back.
+    ScratchSchema reference;
+    reference.run(table.after->sql);
+    if (table.renamed()) {
+      reference.run(renameTable(table.name, "tablewright_renamed"));
+      reference.run(renameTable("tablewright_renamed", table.name));
+    }
+    std::vector<std::string> definitions(table.columns.size() - kept.size());
+    for (std::size_t i = table.columns.size(); i-- > kept.size();) {
+      const std::string with = reference.sqlOf(table.name);
+      if (!reference.tryRun(alterTable(table.name) + " DROP COLUMN " +
+                            quoted(table.columns[i].column->name)))
+        return rebuilt("the new column " + table.columns[i].column->name +
+                       " cannot be added in place");
+      definitions[i - kept.size()] = droppedDefinition(with, reference.sqlOf(table.name));
+    }
+    TablePath path;
+    for (const auto& [from, to] : table.renamedColumns)
+      path.alterations.push_back(alterTable(table.name) + " RENAME COLUMN " + quoted(from) +
+                                 " TO " + quoted(to));
+    for (const ColumnFacts* column : table.droppedColumns)
+      path.alterations.push_back(alterTable(table.name) + " DROP COLUMN " + quoted(column->name));
+    for (const std::string& definition : definitions) {
+      reference.run(alterTable(table.name) + " ADD COLUMN " + definition);
+      path.alterations.push_back(alterTable(table.name) + " ADD COLUMN " + definition);
+    }
+    trial.run("SAVEPOINT alteration");
+    bool done = true;
+    for (const std::string& alteration : path.alterations) done = done && trial.tryRun(alteration);
+    if (done && trial.sqlOf(table.name) == reference.sqlOf(table.name)) {
+      trial.run("RELEASE alteration");
+      return path;
+    }
+    trial.run("ROLLBACK TO alteration");
+    trial.run("RELEASE alteration");
+    return rebuilt("its constraints change");
+  }
+
+  static TablePath rebuilt(std::string reason) { return {true, std::move(reason), {}}; }
+
+  void writeSteps(UpgradeStep& step, bool reshapes) const {
+    std::vector<std::string> drops;
+    if (reshapes) {
+      for (auto statement = before_.statements.rbegin(); statement != before_.statements.rend();
+           ++statement)
+        if (statement->type == "trigger" || statement->type == "view")
+          drops.push_back(dropStatement(*statement));
+      addGroup(step,
+               "Triggers and views go first and come back last: SQLite checks them against "
+               "every table it renames or drops.",
+               drops);
+    } else {
+      for (const SchemaStatement* statement : difference_.droppedObjects)
+        if (statement->type != "index")
+          drops.push_back(dropStatement(*statement));
+      addGroup(step, "Triggers and views that change or go.", drops);
+    }
+    std::vector<std::string> indexDrops;
+    for (const SchemaStatement* statement : difference_.droppedObjects)
+      if (statement->type == "index" && !goesWithTable(statement->table))
+        indexDrops.push_back(dropStatement(*statement));
+    addGroup(step, "Indexes that change or go.", indexDrops);
+    for (const auto& [from, to] : hints_.tableRenames)
+      addGroup(step, from + " is renamed " + to + ".", {renameTable(from, to)});
+    for (const SchemaStatement* statement : difference_.droppedTables) {
+      addGroup(step, statement->name + " goes, with its rows.", {dropStatement(*statement)});
+      step.effects.push_back({statement->name, "is dropped, with every row in it", true});
+    }
+
+    std::size_t shared = 0;
+    for (const SchemaStatement& statement : after_.statements) {
+      if (statement.type != "table")
+        continue;
+      if (std::find(difference_.addedTables.begin(), difference_.addedTables.end(), &statement) !=
+          difference_.addedTables.end()) {
+        addGroup(step, statement.name + " is new.", {statement.sql});
+        continue;
+      }
+      if (shared >= difference_.shared.size() ||
+          !sameName(difference_.shared[shared].name, statement.name))
+        continue;
+      const SharedTable& table = difference_.shared[shared];
+      const TablePath& path = paths_[shared++];
+      for (const ColumnFacts* column : table.droppedColumns)
+        step.effects.push_back({table.name, "loses the column " + column->name, true});
+      if (path.rebuild) {
+        addGroup(step, table.name + " is rebuilt: " + path.reason + ".", rebuild(table));
+        step.effects.push_back({table.name, "is rebuilt: " + path.reason, false});
+      } else if (!path.alterations.empty()) {
+        addGroup(step, table.name + " changes in place.", path.alterations);
+      }
+      if (!path.rebuild)
+        addGroup(step, "Rows of " + table.name + " without a value get the one given for them.",
+                 fills(table));
+    }
+
+    std::vector<std::string> creations;
+    for (const SchemaStatement& statement : after_.statements)
+      if (statement.type == "index" && (isAdded(statement) || isRebuilt(statement.table)))
+        creations.push_back(statement.sql);
+    addGroup(step, "Indexes that are new, change, or went with their rebuilt table.", creations);
+    creations.clear();
+    for (const SchemaStatement& statement : after_.statements)
+      if ((statement.type == "trigger" || statement.type == "view") &&
+          (reshapes || isAdded(statement)))
+        creations.push_back(statement.sql);
+    addGroup(step,
+             reshapes ? "Triggers and views, as the new schema has them."
+                      : "Triggers and views that are new or change.",
+             creations);
+  }
+
+  // SQLite's rebuild, in the order its documentation gives: the new table under a name of its
+  // own, the rows copied, the old table dropped, the new one renamed. Renaming the old table
+  // first would turn the triggers, views and foreign keys that name it to the old copy.
+  std::vector<std::string> rebuild(const SharedTable& table) const {
+    const std::string name = table.name;
+    const std::string building = unusedName("new_" + name);
+    ScratchSchema shaping;
+    shaping.run("PRAGMA legacy_alter_table = ON");  // only the table's own name changes
+    shaping.run(table.after->sql);
+    shaping.run(renameTable(name, building));
+
+    std::string into;
+    std::string from;
+    const auto copy = [&](const std::string& column, const std::string& value) {
+      into += (into.empty() ? "" : ", ") + column;
+      from += (from.empty() ? "" : ", ") + value;
+    };
+    const bool keyCopied =
+        std::any_of(table.columns.begin(), table.columns.end(), [&](const ColumnSource& c) {
+          return c.from && c.column->keyPart == 1 && table.after->keyIsRowid;
+        });
+    const bool rowidNamed = std::any_of(
+        table.after->columns.begin(), table.after->columns.end(), [](const ColumnFacts& c) {
+          return sameName(c.name, "rowid") || sameName(c.name, "oid") ||
+                 sameName(c.name, "_rowid_");
+        });
+    // Rows keep their rowid, which an app may hold on to, as they keep every other value.
+    if (!table.before->withoutRowid && !table.after->withoutRowid && !keyCopied && !rowidNamed)
+      copy("rowid", quoted(name) + ".rowid");
+    for (const ColumnSource& column : table.columns) {
+      const std::optional<std::string> value = valueOf(table, column);
+      if (value)
+        copy(quoted(column.column->name), *value);
+    }
+    std::vector<std::string> statements = {shaping.sqlOf(building)};
+    if (!into.empty())
+      statements.push_back("INSERT INTO " + quoted(building) + " (" + into + ") SELECT " + from +
+                           " FROM " + quoted(name));
+    ScratchSchema old(before_.statements);
+    if (hasAutoincrement(old, table.oldName, *table.before) &&
+        hasAutoincrement(target_, name, *table.after)) {
+      // AUTOINCREMENT promises never to give a deleted row's id again: the new table takes
+      // the old one's count.
+      statements.push_back("DELETE FROM sqlite_sequence WHERE name = " + literal(building));
+      statements.push_back("UPDATE sqlite_sequence SET name = " + literal(building) +
+                           " WHERE name = " + literal(name));
+    }
+    statements.push_back("DROP TABLE " + quoted(name));
+    statements.push_back(renameTable(building, name));
+    return statements;
+  }
+
+  // The value a column of the rebuilt table takes from the old row, or none to let its default
+  // or NULL fill it. Qualified by the table, a name can never be read as text.
+  std::optional<std::string> valueOf(const SharedTable& table, const ColumnSource& column) const {
+    const ColumnFacts& facts = *column.column;
+    const std::optional<std::string> fill = fillOf(table.name, facts.name);
+    const bool rowidAlias = table.after->keyIsRowid && facts.keyPart == 1;
+    if (column.from) {
+      const std::string value = quoted(table.name) + "." + quoted(column.from->name);
+      const bool mayHoldNull = !column.from->notNull &&
+                               !(table.before->keyIsRowid && column.from->keyPart == 1) &&
+                               !(table.before->withoutRowid && column.from->keyPart > 0);
+      if (fill)
+        return "coalesce(" + value + ", " + *fill + ")";
+      if (facts.notNull && mayHoldNull && !rowidAlias) {
+        if (isNullDefault(facts.defaultValue))
+          failNoValue(table.name, facts.name,
+                      "becomes NOT NULL without a default, and rows may hold NULL there");
+        return "coalesce(" + value + ", " + *facts.defaultValue + ")";
+      }
+      return value;
+    }
+    if (fill)
+      return fill;
+    if (facts.notNull && isNullDefault(facts.defaultValue) && !rowidAlias && !facts.generated)
+      failNoValue(table.name, facts.name, "is new, NOT NULL and without a default");
+    return std::nullopt;
+  }
+
+  // The fills of a table altered in place: ADD COLUMN leaves its default or NULL in every row.
+  std::vector<std::string> fills(const SharedTable& table) const {
+    std::vector<std::string> updates;
+    for (const ColumnSource& column : table.columns)
+      if (const auto fill = fillOf(table.name, column.column->name))
+        updates.push_back("UPDATE " + quoted(table.name) + " SET " + quoted(column.column->name) +
+                          " = " + *fill + " WHERE " + quoted(column.column->name) + " IS NULL");
+    return updates;
+  }
+
+  [[noreturn]] static void failNoValue(const std::string& table, const std::string& column,
+                                       const std::string& why) {
+    throw Failure("The column '" + table + "." + column + "' " + why + "; give --fill " + table +
+                  "." + column + "=VALUE for the rows that have none");
+  }
+
+  std::optional<std::string> fillOf(const std::string& table, const std::string& column) const {
+    for (const auto& [at, value] : hints_.fills)
+      if (sameName(at.first, table) && sameName(at.second, column))
+        return value;
+    return std::nullopt;
+  }
+
+  // The step, run on a private copy of the old schema, must give the new one: the same tables
+  // holding and checking the same rows, and the same indexes, triggers and views.
+  void verify(const UpgradeStep& step) const {
+    ScratchSchema upgraded(before_.statements);
+    for (const StepGroup& group : step.groups)
+      for (const std::string& statement : group.statements) upgraded.run(statement);
+    for (const SchemaStatement& statement : after_.statements) {
+      const bool same = statement.type == "table"
+                            ? upgraded.shapeOf(statement.name) == target_.shapeOf(statement.name)
+                            : upgraded.sqlOf(statement.name) == statement.sql;
+      if (!same)
+        throw Failure("The upgrade would not give " + statement.type + " '" + statement.name +
+                      "' as --to has it; please report this schema to the Tablewright developers");
+    }
+    for (const SchemaStatement& statement : before_.statements) {
+      const std::string name = renamedName(statement.name);
+      if (!upgraded.sqlOf(name).empty() && target_.sqlOf(name).empty())
+        throw Failure("The upgrade would keep " + statement.type + " '" + name +
+                      "', which --to does not have; please report this schema to the "
+                      "Tablewright developers");
+    }
+  }
+
+  std::string renamedName(const std::string& name) const {
+    for (const auto& [from, to] : hints_.tableRenames)
+      if (sameName(from, name))
+        return to;
+    return name;
+  }
+
+  static void addGroup(UpgradeStep& step, std::string comment,
+                       std::vector<std::string> statements) {
+    if (!statements.empty())
+      step.groups.push_back({std::move(comment), std::move(statements)});
+  }
+
+  bool isAdded(const SchemaStatement& statement) const {
+    return std::find(difference_.addedObjects.begin(), difference_.addedObjects.end(),
+                     &statement) != difference_.addedObjects.end();
+  }
+
+  bool isRebuilt(const std::string& table) const {
+    for (std::size_t i = 0; i < difference_.shared.size(); ++i)
+      if (sameName(difference_.shared[i].name, table))
+        return paths_[i].rebuild;
+    return false;
+  }
+
+  // Whether an old index goes anyway, with the table it belongs to.
+  bool goesWithTable(const std::string& table) const {
+    for (const SchemaStatement* dropped : difference_.droppedTables)
+      if (sameName(dropped->name, table))
+        return true;
+    for (std::size_t i = 0; i < difference_.shared.size(); ++i)
+      if (sameName(difference_.shared[i].oldName, table))
+        return paths_[i].rebuild;
+    return false;
+  }
+
+  std::string unusedName(std::string name) const {
+    const ScratchSchema old(before_.statements);
+    while (!old.sqlOf(name).empty() || !target_.sqlOf(name).empty()) name = "new_" + name;
+    return name;
+  }
+
+  static std::string alterTable(const std::string& table) { return "ALTER TABLE " + quoted(table); }
+
+  static std::string renameTable(const std::string& from, const std::string& to) {
+    return alterTable(from) + " RENAME TO " + quoted(to);
+  }
+
+  static std::string dropStatement(const SchemaStatement& statement) {
+    return "DROP " + upper(statement.type) + " " + quoted(statement.name);
+  }
+
+  const ImportedSchema& before_;
+  const ImportedSchema& after_;
+  const UpgradeHints& hints_;
+  SchemaDifference difference_;
+  ScratchSchema target_;
+  std::vector<TablePath> paths_;  // per shared table
+};
+
+}  // namespace
+
+UpgradeStep planUpgrade(const ImportedSchema& before, const ImportedSchema& after,
+                        const UpgradeHints& hints) {
+  return Planner(before, after, hints).plan();
+}
+
+}  // namespace tw
