@@ -157,7 +157,7 @@ class Planner {
       const ColumnSource& column = table.columns[i];
       if (i < kept.size() ? column.from != kept[i] || !sameFacts(*column.from, *column.column)
                           : column.from != nullptr)
-        return rebuilt("the column " + column.column->name + " changes");
+        return rebuilt("column '" + column.column->name + "' changes");
     }
     if (kept.size() > table.columns.size())
       return rebuilt("its columns change");
@@ -170,30 +170,35 @@ class Planner {
       const std::string why =
           whyNotAdded(column, isForeignKeyColumn(target_, table.name, column.name));
       if (!why.empty())
-        return rebuilt("the new column " + column.name + " cannot be added in place: " + why);
+        return rebuilt("new column '" + column.name + "' cannot be added in place: " + why);
     }
 
     // The new table as ADD COLUMN would leave it: its new columns taken out by SQLite, which
     // gives each one's definition as written, and added back.
     ScratchSchema reference;
     reference.run(table.after->sql);
+    // A rename writes the new name as the ALTER statement gives it: renamed there and back, the
+    // reference writes it so too.
     if (table.renamed()) {
       reference.run(renameTable(table.name, "tablewright_renamed"));
       reference.run(renameTable("tablewright_renamed", table.name));
+    }
+    for (const auto& [from, to] : table.renamedColumns) {
+      reference.run(renameColumn(table.name, to, "tablewright_renamed"));
+      reference.run(renameColumn(table.name, "tablewright_renamed", to));
     }
     std::vector<std::string> definitions(table.columns.size() - kept.size());
     for (std::size_t i = table.columns.size(); i-- > kept.size();) {
       const std::string with = reference.sqlOf(table.name);
       if (!reference.tryRun(alterTable(table.name) + " DROP COLUMN " +
                             quoted(table.columns[i].column->name)))
-        return rebuilt("the new column " + table.columns[i].column->name +
-                       " cannot be added in place");
+        return rebuilt("new column '" + table.columns[i].column->name +
+                       "' cannot be added in place");
       definitions[i - kept.size()] = droppedDefinition(with, reference.sqlOf(table.name));
     }
     TablePath path;
     for (const auto& [from, to] : table.renamedColumns)
-      path.alterations.push_back(alterTable(table.name) + " RENAME COLUMN " + quoted(from) +
-                                 " TO " + quoted(to));
+      path.alterations.push_back(renameColumn(table.name, from, to));
     for (const ColumnFacts* column : table.droppedColumns)
       path.alterations.push_back(alterTable(table.name) + " DROP COLUMN " + quoted(column->name));
     for (const std::string& definition : definitions) {
@@ -458,6 +463,11 @@ class Planner {
 
   static std::string renameTable(const std::string& from, const std::string& to) {
     return alterTable(from) + " RENAME TO " + quoted(to);
+  }
+
+  static std::string renameColumn(const std::string& table, const std::string& from,
+                                  const std::string& to) {
+    return alterTable(table) + " RENAME COLUMN " + quoted(from) + " TO " + quoted(to);
   }
 
   static std::string dropStatement(const SchemaStatement& statement) {
