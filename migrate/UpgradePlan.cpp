@@ -53,12 +53,6 @@ bool isNullDefault(const std::optional<std::string>& value) {
   return !value || upper(*value) == "NULL";
 }
 
-// ADD COLUMN takes only a constant default: not CURRENT_TIME, CURRENT_DATE, CURRENT_TIMESTAMP,
-// nor an expression in parentheses.
-bool isConstantDefault(const std::optional<std::string>& value) {
-  return !value || (!value->starts_with("(") && !upper(*value).starts_with("CURRENT_"));
-}
-
 bool isForeignKeyColumn(const ScratchSchema& schema, const std::string& table,
                         const std::string& column) {
   const auto keys = sqlite::prepare(schema.db(),
@@ -93,8 +87,6 @@ std::string whyNotAdded(const ColumnFacts& column, bool references) {
     return "it is part of the primary key";
   if (column.notNull && isNullDefault(column.defaultValue))
     return "it is NOT NULL without a default";
-  if (!isConstantDefault(column.defaultValue))
-    return "its default is not a constant";
   if (references && !isNullDefault(column.defaultValue))
     return "it references another table and has a default";
   return {};
@@ -196,6 +188,16 @@ class Planner {
                        "' cannot be added in place");
       definitions[i - kept.size()] = droppedDefinition(with, reference.sqlOf(table.name));
     }
+    // SQLite holds ADD COLUMN to its strictest rules where the table has rows (a constant
+    // default, one that passes the column's CHECK): a copy of the table with one row shows
+    // whether each new column passes them.
+    reference.run("CREATE TABLE tablewright_probe AS SELECT * FROM " + quoted(table.name));
+    reference.run("INSERT INTO tablewright_probe DEFAULT VALUES");
+    for (std::size_t i = 0; i < definitions.size(); ++i)
+      if (!reference.tryRun("ALTER TABLE tablewright_probe ADD COLUMN " + definitions[i]))
+        return rebuilt("new column '" + table.columns[kept.size() + i].column->name +
+                       "' cannot be added in place: SQLite refuses it for a table that has rows");
+    reference.run("DROP TABLE tablewright_probe");
     TablePath path;
     for (const auto& [from, to] : table.renamedColumns)
       path.alterations.push_back(renameColumn(table.name, from, to));
