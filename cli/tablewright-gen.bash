@@ -5,11 +5,11 @@ _tablewright_gen() {
   local command=${COMP_WORDS[1]}
   COMPREPLY=()
   if [ "$COMP_CWORD" -eq 1 ]; then
-    COMPREPLY=($(compgen -W "emit project check --help --version" -- "$current"))
+    COMPREPLY=($(compgen -W "emit project check migrate --help --version" -- "$current"))
     return
   fi
   case $previous in
-    --file | --db | --sql)
+    --file | --db | --sql | --from | --to)
       COMPREPLY=($(compgen -f -- "$current"))
       return ;;
     --data | --out)
@@ -24,7 +24,8 @@ _tablewright_gen() {
     --eol)
       COMPREPLY=($(compgen -W "lf crlf" -- "$current"))
       return ;;
-    --table | --package)
+    --table | --package | --min-sdk | --rename | --rename-table | --fill | --from-version | \
+      --to-version)
       return ;;
   esac
   local options
@@ -32,6 +33,9 @@ _tablewright_gen() {
     emit) options="--table --file --data --db --sql --what --methods --eol --help" ;;
     project) options="--db --sql --data --package --out --force --help" ;;
     check) options="--table --file --data --db --sql --help" ;;
+    migrate)
+      options="--from --to --package --out --min-sdk --rename --rename-table --allow-drop --fill"
+      options+=" --from-version --to-version --force --help" ;;
     *) return ;;
   esac
   COMPREPLY=($(compgen -W "$options" -- "$current"))
