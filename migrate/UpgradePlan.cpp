@@ -99,6 +99,7 @@ class Planner {
         after_(after),
         hints_(hints),
         difference_(schemaDifference(before, after, hints)),
+        old_(before.statements),
         target_(after.statements) {}
 
   UpgradeStep plan() {
@@ -138,6 +139,10 @@ class Planner {
   }
 
   TablePath choosePath(const SharedTable& table, const ScratchSchema& trial) const {
+    // SQLite below 3.26 leaves a reference to a renamed table as it was.
+    for (const auto& [from, to] : hints_.tableRenames)
+      if (refersTo(table.oldName, from))
+        return rebuilt("it refers to " + from + ", renamed " + to);
     if (table.unchanged())
       return {};
     std::vector<const ColumnFacts*> kept;
@@ -217,6 +222,14 @@ class Planner {
     trial.run("ROLLBACK TO alteration");
     trial.run("RELEASE alteration");
     return rebuilt("its constraints change");
+  }
+
+  bool refersTo(const std::string& table, const std::string& parent) const {
+    const auto keys = sqlite::prepare(
+        old_.db(), "SELECT 1 FROM pragma_foreign_key_list(?1) WHERE \"table\" = ?2 COLLATE NOCASE");
+    sqlite3_bind_text(keys.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(keys.get(), 2, parent.c_str(), -1, SQLITE_TRANSIENT);
+    return sqlite::step(keys.get());
   }
 
   static TablePath rebuilt(std::string reason) { return {true, std::move(reason), {}}; }
@@ -331,8 +344,7 @@ class Planner {
     if (!into.empty())
       statements.push_back("INSERT INTO " + quoted(building) + " (" + into + ") SELECT " + from +
                            " FROM " + quoted(name));
-    ScratchSchema old(before_.statements);
-    if (hasAutoincrement(old, table.oldName, *table.before) &&
+    if (hasAutoincrement(old_, table.oldName, *table.before) &&
         hasAutoincrement(target_, name, *table.after)) {
       // AUTOINCREMENT promises never to give a deleted row's id again: the new table takes
       // the old one's count.
@@ -456,8 +468,7 @@ class Planner {
   }
 
   std::string unusedName(std::string name) const {
-    const ScratchSchema old(before_.statements);
-    while (!old.sqlOf(name).empty() || !target_.sqlOf(name).empty()) name = "new_" + name;
+    while (!old_.sqlOf(name).empty() || !target_.sqlOf(name).empty()) name = "new_" + name;
     return name;
   }
 
@@ -480,6 +491,7 @@ class Planner {
   const ImportedSchema& after_;
   const UpgradeHints& hints_;
   SchemaDifference difference_;
+  ScratchSchema old_;
   ScratchSchema target_;
   std::vector<TablePath> paths_;  // per shared table
 };
