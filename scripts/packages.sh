@@ -11,6 +11,11 @@ build_packages=(cmake g++ make qt6-base-dev libjpeg-dev libfontconfig-dev libgte
   libxerial-sqlite-jdbc-java librsvg2-bin desktop-file-utils appstream xvfb xdotool x11-utils xsel
   sqlite3)
 
+# Node.js and npm, for the upgrade tests that run the steps on the sql.js releases of the SQLite
+# versions Android ships; scripts/setup test installs them where npm is missing (a Node.js from
+# elsewhere that brings its own npm is used as it is).
+node_packages=(nodejs npm)
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }

@@ -7,11 +7,14 @@
 //
 // A case folder holds v1.sql, v2.sql, ... (the schema of each version), rows.sql (one statement
 // per line, run on version 1 with foreign keys on) and, optionally, args: lines "N ARG..." with
-// the extra arguments of the step to version N. The case names go to WORK/cases.txt.
+// the extra arguments of the step to version N. The case names go to WORK/cases.txt, and for the
+// test on other SQLite versions, WORK/NAME.json holds the same statements and rows, the case's
+// minimum SDK and its renamed tables.
 #include "cli/Cli.h"
 #include "schema/SchemaImport.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -48,6 +51,29 @@ std::string javaLiteral(const std::string& text) {
   return out + "\"";
 }
 
+std::string jsonString(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string jsonArray(const std::vector<std::string>& items) {
+  std::string out = "[";
+  for (const std::string& item : items) out += (out.size() > 1 ? ", " : "") + jsonString(item);
+  return out + "]";
+}
+
 std::string javaArray(const std::vector<std::string>& items) {
   std::string out = "{";
   for (const std::string& item : items) out += "\n      " + javaLiteral(item) + ",";
@@ -79,12 +105,25 @@ void writeCase(const fs::path& folder, const fs::path& work) {
     }
 
   std::string versions;
+  std::string jsonVersions;
   for (int v = 1; v <= last; ++v) {
     const auto schema = tw::importSqlText(readText(folder / ("v" + std::to_string(v) + ".sql")));
     std::vector<std::string> statements;
     for (const auto& statement : schema.statements) statements.push_back(statement.sql);
     versions += "\n    " + javaArray(statements) + ",";
+    jsonVersions += (v > 1 ? ", " : "") + jsonArray(statements);
   }
+  const std::vector<std::string> minSdk = hints(stepArgs, "--min-sdk");
+  std::ofstream json(work / (name + ".json"), std::ios::binary);
+  std::string renamedTables;
+  for (const std::string& rename : hints(stepArgs, "--rename-table"))
+    renamedTables += (renamedTables.empty() ? "" : ", ") +
+                     jsonString(rename.substr(0, rename.find('='))) + ": " +
+                     jsonString(rename.substr(rename.find('=') + 1));
+  json << "{\"minSdk\": " << (minSdk.empty() ? "21" : minSdk.front()) << ", \"renamedTables\": {"
+       << renamedTables << "}"
+       << ", \"versions\": [" << jsonVersions
+       << "], \"rows\": " << jsonArray(lines(readText(folder / "rows.sql"))) << "}\n";
   for (int v = 2; v <= last; ++v) {
     std::vector<std::string> args = {"migrate",
                                      "--from",
