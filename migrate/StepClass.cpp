@@ -37,24 +37,24 @@ void addExec(std::string& out, std::string_view sql) {
   for (std::size_t end; (end = sql.find('\n', start)) != std::string_view::npos; start = end + 1)
     lines.push_back(javaLiteral(sql.substr(start, end - start), "\\n"));
   lines.push_back(javaLiteral(sql.substr(start), ""));
-  out += "    db.execSQL(" + lines.front() + (lines.size() == 1 ? ");\n" : "\n");
+  out += "        db.execSQL(" + lines.front() + (lines.size() == 1 ? ");\n" : "\n");
   for (std::size_t i = 1; i < lines.size(); ++i)
-    out += "        + " + lines[i] + (i + 1 == lines.size() ? ");\n" : "\n");
+    out += "                + " + lines[i] + (i + 1 == lines.size() ? ");\n" : "\n");
 }
 
 // The sentence as // comment lines of the method's body, each within 100 columns.
 void addComment(std::string& out, std::string_view sentence) {
-  constexpr std::size_t kWidth = 100 - std::string_view("    // ").size();
+  constexpr std::size_t kWidth = 100 - std::string_view("        // ").size();
   while (sentence.size() > kWidth) {
     std::size_t cut = sentence.rfind(' ', kWidth);
     if (cut == std::string_view::npos || cut == 0)
       cut = sentence.find(' ', kWidth);
     if (cut == std::string_view::npos)
       break;
-    out += "    // " + std::string(sentence.substr(0, cut)) + "\n";
+    out += "        // " + std::string(sentence.substr(0, cut)) + "\n";
     sentence.remove_prefix(cut + 1);
   }
-  out += "    // " + std::string(sentence) + "\n";
+  out += "        // " + std::string(sentence) + "\n";
 }
 
 }  // namespace
@@ -82,56 +82,57 @@ std::string stepClass(const UpgradeStep& step, std::string_view package, int to)
   if (step.rebuildsTables) {
     out += " *\n";
     out +=
-        " * <p>The step drops and rebuilds tables. With foreign keys on, dropping a table would\n";
-    out +=
-        " * delete the rows that refer to it by cascade, and inside a transaction SQLite cannot\n";
-    out +=
-        " * switch them off: OpenHelper switches them on in onOpen, after the upgrade, and the\n";
-    out += " * step refuses to run while they are on. Every foreign key is checked at its end; a\n";
-    out +=
-        " * row that breaks one fails the upgrade, and the transaction keeps the old database.\n";
+        " * <p>The step drops and rebuilds tables. With foreign keys on, each drop would delete\n";
+    out += " * the rows that refer to the table by cascade, and inside the upgrade's transaction\n";
+    out += " * SQLite cannot switch them off: an OpenHelper that enforces foreign keys switches\n";
+    out += " * them on in onOpen, which Android calls after the upgrade, not in onConfigure. The\n";
+    out += " * step refuses to run while they are on, and checks every foreign key at its end: a\n";
+    out += " * row that refers to nothing fails the upgrade, and the transaction keeps the old\n";
+    out += " * database.\n";
   }
   out += " */\n";
   out += "public final class " + name + " {\n";
-  out += "  private " + name + "() {}\n";
+  out += "    private " + name + "() {}\n";
   out += "\n";
-  out += "  public static void apply(SQLiteDatabase db) {\n";
+  out += "    public static void apply(SQLiteDatabase db) {\n";
   if (step.rebuildsTables)
-    out += "    requireForeignKeysOff(db);\n";
+    out += "        requireForeignKeysOff(db);\n";
   for (const StepGroup& group : step.groups) {
     addComment(out, group.comment);
     for (const std::string& statement : group.statements) addExec(out, statement);
   }
   if (step.rebuildsTables)
-    out += "    requireForeignKeysHold(db);\n";
-  out += "  }\n";
+    out += "        requireForeignKeysHold(db);\n";
+  out += "    }\n";
   if (step.rebuildsTables) {
     out += "\n";
-    out += "  private static void requireForeignKeysOff(SQLiteDatabase db) {\n";
-    out += "    Cursor cursor = db.rawQuery(\"PRAGMA foreign_keys\", null);\n";
-    out += "    try {\n";
-    out += "      if (cursor.moveToFirst() && cursor.getInt(0) != 0)\n";
-    out += "        throw new IllegalStateException(\n";
+    out += "    private static void requireForeignKeysOff(SQLiteDatabase db) {\n";
+    out += "        Cursor cursor = db.rawQuery(\"PRAGMA foreign_keys\", null);\n";
+    out += "        try {\n";
+    out += "            if (cursor.moveToFirst() && cursor.getInt(0) != 0) {\n";
     out +=
-        "            \"Foreign keys are on during the upgrade: switch them on in onOpen, not "
-        "onConfigure\");\n";
-    out += "    } finally {\n";
-    out += "      cursor.close();\n";
+        "                throw new IllegalStateException(\"Foreign keys are on during the "
+        "upgrade:\"\n";
+    out += "                        + \" switch them on in onOpen, not onConfigure\");\n";
+    out += "            }\n";
+    out += "        } finally {\n";
+    out += "            cursor.close();\n";
+    out += "        }\n";
     out += "    }\n";
-    out += "  }\n";
     out += "\n";
-    out += "  private static void requireForeignKeysHold(SQLiteDatabase db) {\n";
-    out += "    Cursor cursor = db.rawQuery(\"PRAGMA foreign_key_check\", null);\n";
-    out += "    try {\n";
-    out += "      if (cursor.moveToFirst())\n";
+    out += "    private static void requireForeignKeysHold(SQLiteDatabase db) {\n";
+    out += "        Cursor cursor = db.rawQuery(\"PRAGMA foreign_key_check\", null);\n";
+    out += "        try {\n";
+    out += "            if (cursor.moveToFirst()) {\n";
+    out += "                throw new SQLiteException(\"Row \" + cursor.getLong(1) + \" of \"\n";
     out +=
-        "        throw new SQLiteException(\"Row \" + cursor.getLong(1) + \" of \" + "
-        "cursor.getString(0)\n";
-    out += "            + \" refers to no row of \" + cursor.getString(2));\n";
-    out += "    } finally {\n";
-    out += "      cursor.close();\n";
+        "                        + cursor.getString(0) + \" refers to no row of \" + "
+        "cursor.getString(2));\n";
+    out += "            }\n";
+    out += "        } finally {\n";
+    out += "            cursor.close();\n";
+    out += "        }\n";
     out += "    }\n";
-    out += "  }\n";
   }
   out += "}\n";
   return out;

@@ -132,17 +132,17 @@ TEST_F(MigrateTest, RebuildCopiesEveryRowInTheDocumentedOrder) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(
       step().find(
-          "    // person is rebuilt: column 'name' changes.\n"
-          "    db.execSQL(\"CREATE TABLE \\\"new_person\\\" (id INTEGER PRIMARY KEY, name "
+          "        // person is rebuilt: column 'name' changes.\n"
+          "        db.execSQL(\"CREATE TABLE \\\"new_person\\\" (id INTEGER PRIMARY KEY, name "
           "TEXT NOT NULL, note TEXT)\");\n"
-          "    db.execSQL(\"INSERT INTO \\\"new_person\\\" (\\\"id\\\", \\\"name\\\", "
+          "        db.execSQL(\"INSERT INTO \\\"new_person\\\" (\\\"id\\\", \\\"name\\\", "
           "\\\"note\\\") SELECT \\\"person\\\".\\\"id\\\", coalesce(\\\"person\\\".\\\"name\\\", "
           "'?'), \\\"person\\\".\\\"note\\\" FROM \\\"person\\\"\");\n"
-          "    db.execSQL(\"DROP TABLE \\\"person\\\"\");\n"
-          "    db.execSQL(\"ALTER TABLE \\\"new_person\\\" RENAME TO \\\"person\\\"\");\n"
-          "    // Triggers and views, as the new schema has them.\n"
-          "    db.execSQL(\"CREATE VIEW named AS SELECT name FROM person\");\n"
-          "    requireForeignKeysHold(db);\n"),
+          "        db.execSQL(\"DROP TABLE \\\"person\\\"\");\n"
+          "        db.execSQL(\"ALTER TABLE \\\"new_person\\\" RENAME TO \\\"person\\\"\");\n"
+          "        // Triggers and views, as the new schema has them.\n"
+          "        db.execSQL(\"CREATE VIEW named AS SELECT name FROM person\");\n"
+          "        requireForeignKeysHold(db);\n"),
       std::string::npos)
       << step();
 }
