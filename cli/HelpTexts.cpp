@@ -70,6 +70,9 @@ what would be written is left untouched.
 
 const std::string_view kCheckHelp =
     R"(Usage: tablewright-gen check --table NAME (--file PATH | --data DIR | --db FILE | --sql FILE)
+   or: tablewright-gen check --from (DB | SQL) --to (DB | SQL) [--min-sdk N]
+                             [--rename TABLE.OLD=NEW]... [--rename-table OLD=NEW]...
+                             [--allow-drop] [--fill TABLE.COLUMN=VALUE]...
 Report, before the text is pasted, what in the table NAME would give Java or SQL that fails:
 names that are Java keywords or not Java identifiers, SQLite keywords left unquoted, field
 names that SQLite takes for the same, more than one PRIMARY KEY, no field named id, and types
@@ -85,6 +88,12 @@ the field's position in the table. Findings about the table name have no LINE.
   --data DIR      NAME's table file in the Data folder DIR
   --db FILE       the table NAME of the SQLite database FILE
   --sql FILE      the CREATE TABLE statement of NAME in the SQL file FILE
+
+With --from and --to, check reports what the upgrade that migrate writes from the one schema
+to the other does to data: dropped tables and columns, columns whose type affinity changes,
+columns that become NOT NULL, tables that are rebuilt, and what --to holds that the minimum
+SDK's SQLite lacks. Each is one line FILE: warning: TEXT or FILE: error: TEXT, FILE being --to;
+an error is what migrate refuses. The options are migrate's.
 
 Exit status: 1 when an error is found or the table cannot be read, otherwise 0.
 

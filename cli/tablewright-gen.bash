@@ -32,7 +32,9 @@ _tablewright_gen() {
   case $command in
     emit) options="--table --file --data --db --sql --what --methods --eol --help" ;;
     project) options="--db --sql --data --package --out --force --help" ;;
-    check) options="--table --file --data --db --sql --help" ;;
+    check)
+      options="--table --file --data --db --sql --from --to --min-sdk --rename --rename-table"
+      options+=" --allow-drop --fill --help" ;;
     migrate)
       options="--from --to --package --out --min-sdk --rename --rename-table --allow-drop --fill"
       options+=" --from-version --to-version --force --help" ;;

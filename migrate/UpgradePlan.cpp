@@ -260,7 +260,6 @@ class Planner {
       addGroup(step, from + " is renamed " + to + ".", {renameTable(from, to)});
     for (const SchemaStatement* statement : difference_.droppedTables) {
       addGroup(step, statement->name + " goes, with its rows.", {dropStatement(*statement)});
-      step.effects.push_back({statement->name, "is dropped, with every row in it", true});
     }
 
     std::size_t shared = 0;
@@ -277,11 +276,9 @@ class Planner {
         continue;
       const SharedTable& table = difference_.shared[shared];
       const TablePath& path = paths_[shared++];
-      for (const ColumnFacts* column : table.droppedColumns)
-        step.effects.push_back({table.name, "loses the column " + column->name, true});
       if (path.rebuild) {
         addGroup(step, table.name + " is rebuilt: " + path.reason + ".", rebuild(table));
-        step.effects.push_back({table.name, "is rebuilt: " + path.reason, false});
+        step.rebuilds.push_back({table.name, path.reason});
       } else if (!path.alterations.empty()) {
         addGroup(step, table.name + " changes in place.", path.alterations);
       }

@@ -15,11 +15,10 @@ struct StepGroup {
   std::vector<std::string> statements;
 };
 
-// What the upgrade does to a table, for check's report.
-struct TableEffect {
+// A table the step rebuilds, and why: for check's report.
+struct Rebuild {
   std::string table;
-  std::string effect;  // "is rebuilt: ...", "is dropped", "gets the column ..."
-  bool losesData = false;
+  std::string reason;
 };
 
 // One upgrade step: the statements that take a database from one version of the schema to the
@@ -29,7 +28,7 @@ struct UpgradeStep {
   // Whether the step drops or rebuilds a table: it then needs foreign keys off, so that no drop
   // deletes child rows by cascade, and checks every foreign key once it is done.
   bool rebuildsTables = false;
-  std::vector<TableEffect> effects;
+  std::vector<Rebuild> rebuilds;
 };
 
 // The step from `before` to `after`, by SQLite's rules for ALTER TABLE: ADD COLUMN where it can

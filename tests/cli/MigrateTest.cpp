@@ -189,6 +189,48 @@ TEST_F(MigrateTest, VersionsComeFromUserVersionOrFlagsAndARerunChangesNothing) {
   EXPECT_TRUE(fs::exists(folder / "src/com/example/app/Migration7To8.java"));
 }
 
+// check --from --to: what the upgrade would do to data, one line each in check's format; what
+// migrate would refuse is an error.
+TEST_F(MigrateTest, CheckReportsWhatTheUpgradeDoesToData) {
+  writeFile(folder / "from.sql",
+            "CREATE TABLE person (id INTEGER PRIMARY KEY, name TEXT, age TEXT, note TEXT);\n"
+            "CREATE TABLE tag (label TEXT);");
+  writeFile(folder / "to.sql",
+            "CREATE TABLE person (id INTEGER PRIMARY KEY, name TEXT NOT NULL, age INTEGER,\n"
+            "  total INTEGER GENERATED ALWAYS AS (age + 1));");
+  const std::string to = folder / "to.sql";
+  const std::vector<std::string> check = {"check", "--from", folder / "from.sql", "--to", to};
+  const Outcome refused = runGen(check);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err,
+            to +
+                ": warning: table 'person': column 'age' goes from TEXT to INTEGER affinity: its "
+                "values are stored as INTEGER where they convert\n" +
+                to +
+                ": error: table 'person': the generated column 'total' needs API 31 (SQLite "
+                "3.31); --min-sdk is 21\n" +
+                to + ": error: table 'tag': is dropped, with every row in it\n" + to +
+                ": error: table 'person': column 'note' is dropped, with its values\n" + to +
+                ": error: The column 'person.name' becomes NOT NULL without a default, and rows "
+                "may hold NULL there; give --fill person.name=VALUE for the rows that have none\n");
+
+  std::vector<std::string> allowed = check;
+  allowed.insert(allowed.end(), {"--allow-drop", "--fill", "person.name=''", "--min-sdk", "31"});
+  const Outcome passed = runGen(allowed);
+  EXPECT_EQ(passed.status, 0);
+  EXPECT_EQ(passed.err,
+            to +
+                ": warning: table 'person': column 'name' becomes NOT NULL: rows that hold NULL "
+                "there get the --fill value\n" +
+                to +
+                ": warning: table 'person': column 'age' goes from TEXT to INTEGER affinity: "
+                "its values are stored as INTEGER where they convert\n" +
+                to + ": warning: table 'tag': is dropped, with every row in it\n" + to +
+                ": warning: table 'person': column 'note' is dropped, with its values\n" + to +
+                ": warning: table 'person': is rebuilt: column 'name' changes\n");
+}
+
 TEST_F(MigrateTest, BadInputWritesNothing) {
   struct Case {
     const char* name;
