@@ -104,7 +104,7 @@ const std::string_view kMigrateHelp =
     R"(Usage: tablewright-gen migrate --from (DB | SQL) --to (DB | SQL) --package NAME --out DIR
                                [--min-sdk N] [--rename TABLE.OLD=NEW]... [--rename-table OLD=NEW]...
                                [--allow-drop] [--fill TABLE.COLUMN=VALUE]...
-                               [--from-version N] [--to-version N] [--force]
+                               [--from-version N] [--to-version N] [--rehearse DB] [--force]
 Write the step that upgrades an app's database from the schema --from to the schema --to, the
 next version, keeping every row: Migration<N>To<N+1>.java, a class with one static
 apply(SQLiteDatabase db) that OpenHelper.onUpgrade runs. Run project afterwards on the new
@@ -126,6 +126,10 @@ schema: its onUpgrade runs every step it finds in the package, in turn.
   --from-version N, --to-version N
                        the versions, where the schemas' PRAGMA user_version does not give
                        them; without either, --from is 1 and --to the one after
+  --rehearse DB         first run the step on a copy of the database DB, which holds --from's
+                       schema and real rows, and print each table's rows before and after; a
+                       constraint its rows break, or a row left referring to nothing, stops
+                       the run (DB itself is only read)
   --force              replace a step file that differs from what would be written
 
 A table SQLite cannot alter in place is rebuilt in the order SQLite documents, its indexes,

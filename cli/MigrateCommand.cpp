@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "migrate/Rehearsal.h"
 #include "migrate/StepClass.h"
 #include "migrate/UpgradePlan.h"
 #include "migrate/UpgradeReport.h"
@@ -121,11 +122,12 @@ CommandResult runUpgradeCheck(const std::vector<std::string>& args, std::ostream
 }
 
 CommandResult runMigrate(const std::vector<std::string>& args, std::ostream&) {
-  const Options options("migrate", args,
-                        {{"--from", "--to", "--package", "--out", "--min-sdk", "--rename",
-                          "--rename-table", "--fill", "--from-version", "--to-version"},
-                         {"--allow-drop", "--force"},
-                         {"--rename", "--rename-table", "--fill"}});
+  const Options options(
+      "migrate", args,
+      {{"--from", "--to", "--package", "--out", "--min-sdk", "--rename", "--rename-table", "--fill",
+        "--from-version", "--to-version", "--rehearse"},
+       {"--allow-drop", "--force"},
+       {"--rename", "--rename-table", "--fill"}});
   const std::string fromPath = options.required("--from");
   const std::string toPath = options.required("--to");
   const std::string package = options.required("--package");
@@ -141,11 +143,25 @@ CommandResult runMigrate(const std::vector<std::string>& args, std::ostream&) {
   const auto [from, to] = versions(options, before, after);
   const UpgradeStep step = planUpgrade(before, after, hints);
 
+  // The rows of a real database say what the schemas cannot: the report goes to standard output
+  // once the step is written.
+  std::string report;
+  if (const auto database = options.value("--rehearse")) {
+    try {
+      for (const TableCount& count : rehearseUpgrade(*database, before, step, hints.tableRenames))
+        report += count.table + ": " +
+                  (count.before ? std::to_string(*count.before) + " rows before" : "new") + ", " +
+                  (count.after ? std::to_string(*count.after) + " after" : "dropped") + "\n";
+    } catch (const Failure& failure) {
+      throw Failure("--rehearse " + *database + ": " + failure.what());
+    }
+  }
+
   std::string folder = package;
   for (char& c : folder) c = c == '.' ? '/' : c;
   writeProject(out, {{folder + "/" + stepClassName(to) + ".java", stepClass(step, package, to)}},
                options.has("--force"));
-  return {"", kExitSuccess};
+  return {report, kExitSuccess};
 }
 
 }  // namespace tw

@@ -9,7 +9,7 @@ _tablewright_gen() {
     return
   fi
   case $previous in
-    --file | --db | --sql | --from | --to)
+    --file | --db | --sql | --from | --to | --rehearse)
       COMPREPLY=($(compgen -f -- "$current"))
       return ;;
     --data | --out)
@@ -37,7 +37,7 @@ _tablewright_gen() {
       options+=" --allow-drop --fill --help" ;;
     migrate)
       options="--from --to --package --out --min-sdk --rename --rename-table --allow-drop --fill"
-      options+=" --from-version --to-version --force --help" ;;
+      options+=" --from-version --to-version --rehearse --force --help" ;;
     *) return ;;
   esac
   COMPREPLY=($(compgen -W "$options" -- "$current"))

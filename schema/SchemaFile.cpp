@@ -120,9 +120,8 @@ std::string explained(sqlite3* db, const std::string& message) {
   return message;
 }
 
-}  // namespace
-
-ImportedSchema importDatabaseFile(const std::string& path) {
+// The first bytes of a database file; raises tw::Failure for anything that is not one.
+std::string databaseHeader(const std::string& path) {
   std::string header;
   {
     const RegularFile file(path);
@@ -132,19 +131,43 @@ ImportedSchema importDatabaseFile(const std::string& path) {
   }
   if (header.size() < kHeaderSize || !header.starts_with(kDatabaseHeader))
     throw Failure("Cannot import " + quoted(path) + ": it is not an SQLite database");
+  return header;
+}
+
+// Runs `read` on the database, opened for reading only; its failures name the file.
+template <class Read>
+auto readDatabase(const std::string& path, Read read) {
+  const std::string header = databaseHeader(path);
   const sqlite::HeapLimit heapLimit(sqlite::kImportMemory);
   sqlite::Database db;
   try {
     db = sqlite::open(openingUri(path, header), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     sqlite3_busy_timeout(db.get(), kBusyMilliseconds);
     sqlite::guardImport(db.get());
-    ImportedSchema schema = readSchema(db.get());
-    if (schema.tables.empty())
-      throw Failure("the database holds no table");
-    return schema;
+    return read(db.get());
   } catch (const Failure& failure) {
     throw Failure("Cannot import " + quoted(path) + ": " + explained(db.get(), failure.what()));
   }
+}
+
+}  // namespace
+
+ImportedSchema importDatabaseFile(const std::string& path) {
+  return readDatabase(path, [](sqlite3* db) {
+    ImportedSchema schema = readSchema(db);
+    if (schema.tables.empty())
+      throw Failure("the database holds no table");
+    return schema;
+  });
+}
+
+void copyDatabaseFile(const std::string& path, const std::string& copy) {
+  readDatabase(path, [&](sqlite3* db) {
+    const auto vacuum = sqlite::prepare(db, "VACUUM INTO ?1");
+    sqlite3_bind_text(vacuum.get(), 1, copy.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite::step(vacuum.get());
+    return 0;
+  });
 }
 
 ImportedSchema importSchemaFile(const std::string& path) {

@@ -231,6 +231,84 @@ TEST_F(MigrateTest, CheckReportsWhatTheUpgradeDoesToData) {
                 ": warning: table 'person': is rebuilt: column 'name' changes\n");
 }
 
+// --rehearse: the step on a copy of a real database, its rows counted before and after; what its
+// rows would hit stops the run, and the database itself is never written.
+TEST_F(MigrateTest, RehearsalRunsTheStepOnACopyOfTheRows) {
+  const std::string v1 =
+      "PRAGMA foreign_keys = OFF;\n"
+      "CREATE TABLE person (id INTEGER PRIMARY KEY, code TEXT, name TEXT);\n"
+      "CREATE TABLE pet (id INTEGER PRIMARY KEY, owner INTEGER REFERENCES person (id));\n";
+  const std::string v2 =
+      "CREATE TABLE person (id INTEGER PRIMARY KEY, code TEXT UNIQUE, name TEXT NOT NULL);\n"
+      "CREATE TABLE pet (id INTEGER PRIMARY KEY, owner INTEGER REFERENCES person (id));\n"
+      "CREATE TABLE tag (label TEXT);\n";
+  struct Case {
+    const char* name;
+    std::string rows;
+    std::vector<std::string> hints;
+    int status;
+    std::string out;
+    std::string err;
+  };
+  const std::string db = folder / "app.db";
+  const std::vector<Case> cases = {
+      {"rows that pass",
+       "INSERT INTO person VALUES (1, 'a', 'Ann'), (2, 'b', NULL); INSERT INTO pet VALUES (1, 2);",
+       {"--fill", "person.name='?'"},
+       0,
+       "person: 2 rows before, 2 after\npet: 1 rows before, 1 after\ntag: new, 0 after\n",
+       ""},
+      {"two rows under one UNIQUE value",
+       "INSERT INTO person VALUES (1, 'a', 'Ann'), (2, 'a', 'Bo');",
+       {"--fill", "person.name='?'"},
+       1,
+       "",
+       "--rehearse " + db +
+           ": The upgrade fails on the database's rows: UNIQUE constraint failed: new_person.code, "
+           "in: INSERT INTO \"new_person\" (\"id\", \"code\", \"name\") SELECT \"person\".\"id\", "
+           "\"person\".\"code\", coalesce(\"person\".\"name\", '?') FROM \"person\""},
+      {"a child without its parent",
+       "INSERT INTO pet VALUES (1, 7), (2, 7);",
+       {"--fill", "person.name='?'"},
+       1,
+       "",
+       "--rehearse " + db +
+           ": The upgrade leaves rows that break a foreign key: 2 rows of pet refer to no row of "
+           "person"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(db);
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(handle, (v1 + c.rows).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(handle);
+    const std::string bytes = readFile(db);
+    std::vector<std::string> hints = c.hints;
+    hints.insert(hints.end(), {"--rehearse", db});
+    const Outcome run = migrate(v1, v2, hints);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err.empty() ? "" : "tablewright-gen: " + c.err + "\n");
+    EXPECT_EQ(readFile(db), bytes);
+    EXPECT_EQ(fs::is_empty(out), c.status != 0);
+    fs::remove_all(out);
+    fs::create_directories(out);
+  }
+  fs::remove(db);
+  sqlite3* handle = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(handle, "CREATE TABLE person (id INTEGER PRIMARY KEY);", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  sqlite3_close(handle);
+  const Outcome other = migrate(v1, v2, {"--fill", "person.name='?'", "--rehearse", db});
+  EXPECT_EQ(other.status, 1);
+  EXPECT_EQ(other.err,
+            "tablewright-gen: --rehearse " + db + ": The database does not hold --from's schema\n");
+  EXPECT_TRUE(fs::is_empty(out));
+}
+
 TEST_F(MigrateTest, BadInputWritesNothing) {
   struct Case {
     const char* name;
