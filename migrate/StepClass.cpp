@@ -1,14 +1,14 @@
 #include "migrate/StepClass.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace tw {
 namespace {
 
-// A Java string literal of one line of SQL text and the escaped line end after it, if any.
-std::string javaLiteral(std::string_view text, std::string_view lineEnd) {
-  std::string out = "\"";
+std::string escaped(std::string_view text) {
+  std::string out;
   for (char c : text) {
     switch (c) {
       case '"':
@@ -27,19 +27,41 @@ std::string javaLiteral(std::string_view text, std::string_view lineEnd) {
         out += c;
     }
   }
-  return out + std::string(lineEnd) + "\"";
+  return out;
 }
 
-// db.execSQL of the statement, one literal per line of its SQL, so that it reads as written.
-void addExec(std::string& out, std::string_view sql) {
-  std::vector<std::string> lines;
+// The literals of the statement, which join to its text: one per line of the SQL, so that it
+// reads as written, and a long line cut after a blank so that no Java line passes 100 columns.
+std::vector<std::string> literals(std::string_view sql) {
+  constexpr std::size_t kWidth = 100 - std::string_view("        db.execSQL(\"\");").size();
+  std::vector<std::string> out;
   std::size_t start = 0;
-  for (std::size_t end; (end = sql.find('\n', start)) != std::string_view::npos; start = end + 1)
-    lines.push_back(javaLiteral(sql.substr(start, end - start), "\\n"));
-  lines.push_back(javaLiteral(sql.substr(start), ""));
-  out += "        db.execSQL(" + lines.front() + (lines.size() == 1 ? ");\n" : "\n");
-  for (std::size_t i = 1; i < lines.size(); ++i)
-    out += "                + " + lines[i] + (i + 1 == lines.size() ? ");\n" : "\n");
+  while (start <= sql.size()) {
+    const std::size_t end = std::min(sql.find('\n', start), sql.size());
+    std::string_view line = sql.substr(start, end - start);
+    std::string piece;
+    std::size_t afterBlank = 0;  // the length of `piece` up to its last blank, 0 for none
+    for (char c : line) {
+      piece += escaped(std::string_view(&c, 1));
+      if (c == ' ')
+        afterBlank = piece.size();
+      if (piece.size() > kWidth && afterBlank > 0) {
+        out.push_back("\"" + piece.substr(0, afterBlank) + "\"");
+        piece.erase(0, afterBlank);
+        afterBlank = 0;
+      }
+    }
+    out.push_back("\"" + piece + (end < sql.size() ? "\\n" : "") + "\"");
+    start = end + 1;
+  }
+  return out;
+}
+
+void addExec(std::string& out, std::string_view sql) {
+  const std::vector<std::string> pieces = literals(sql);
+  out += "        db.execSQL(" + pieces.front() + (pieces.size() == 1 ? ");\n" : "\n");
+  for (std::size_t i = 1; i < pieces.size(); ++i)
+    out += "                + " + pieces[i] + (i + 1 == pieces.size() ? ");\n" : "\n");
 }
 
 // The sentence as // comment lines of the method's body, each within 100 columns.

@@ -130,21 +130,26 @@ TEST_F(MigrateTest, RebuildCopiesEveryRowInTheDocumentedOrder) {
               "CREATE VIEW named AS SELECT name FROM person;",
               {"--fill", "person.name='?'"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(
-      step().find(
-          "        // person is rebuilt: column 'name' changes.\n"
-          "        db.execSQL(\"CREATE TABLE \\\"new_person\\\" (id INTEGER PRIMARY KEY, name "
-          "TEXT NOT NULL, note TEXT)\");\n"
-          "        db.execSQL(\"INSERT INTO \\\"new_person\\\" (\\\"id\\\", \\\"name\\\", "
-          "\\\"note\\\") SELECT \\\"person\\\".\\\"id\\\", coalesce(\\\"person\\\".\\\"name\\\", "
-          "'?'), \\\"person\\\".\\\"note\\\" FROM \\\"person\\\"\");\n"
-          "        db.execSQL(\"DROP TABLE \\\"person\\\"\");\n"
-          "        db.execSQL(\"ALTER TABLE \\\"new_person\\\" RENAME TO \\\"person\\\"\");\n"
-          "        // Triggers and views, as the new schema has them.\n"
-          "        db.execSQL(\"CREATE VIEW named AS SELECT name FROM person\");\n"
-          "        requireForeignKeysHold(db);\n"),
-      std::string::npos)
+  EXPECT_NE(step().find(
+                "        // person is rebuilt: column 'name' changes.\n"
+                "        db.execSQL(\"CREATE TABLE \\\"new_person\\\" (id INTEGER PRIMARY KEY, "
+                "name TEXT NOT NULL, note \"\n"
+                "                + \"TEXT)\");\n"
+                "        db.execSQL(\"INSERT INTO \\\"new_person\\\" (\\\"id\\\", \\\"name\\\", "
+                "\\\"note\\\") SELECT \"\n"
+                "                + \"\\\"person\\\".\\\"id\\\", "
+                "coalesce(\\\"person\\\".\\\"name\\\", '?'), \\\"person\\\".\\\"note\\\" \"\n"
+                "                + \"FROM \\\"person\\\"\");\n"
+                "        db.execSQL(\"DROP TABLE \\\"person\\\"\");\n"
+                "        db.execSQL(\"ALTER TABLE \\\"new_person\\\" RENAME TO \\\"person\\\"\");\n"
+                "        // Triggers and views, as the new schema has them.\n"
+                "        db.execSQL(\"CREATE VIEW named AS SELECT name FROM person\");\n"
+                "        requireForeignKeysHold(db);\n"),
+            std::string::npos)
       << step();
+  std::istringstream lines(step());
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_LE(line.size(), 100u) << line;
 }
 
 TEST_F(MigrateTest, VersionsComeFromUserVersionOrFlagsAndARerunChangesNothing) {
