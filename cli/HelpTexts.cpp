@@ -47,23 +47,28 @@ Output:
 
 const std::string_view kProjectHelp =
     R"(Usage: tablewright-gen project (--db FILE | --sql FILE | --data DIR) --package NAME --out DIR
-                               [--force]
-Write a data layer of Java source files for every table: OpenHelper.java with the database's
-name and version, every table's constants and CREATE statement and onCreate; and per table its
-model class and <Class>DataSource.java with open, close, the column array and the insert,
-update, delete, find and find-all methods.
+                               [--version N] [--force]
+Write a data layer of Java source files for every table and view: OpenHelper.java, whose
+onCreate runs the schema's own statements (tables, indexes, triggers, views) and whose onUpgrade
+runs the Migration<N>To<N+1> classes already in the package's folder; and per table its model
+class, Parcelable, and <Class>DataSource.java over an open SQLiteDatabase with insert, update,
+delete and find by the table's key (its rowid where it has none) and findAll. A view gets
+findAll only.
 
   --db FILE       every table of the SQLite database FILE
-  --sql FILE      every CREATE TABLE statement of the SQL file FILE
+  --sql FILE      every table of the SQL file FILE
   --data DIR      every table file of the Data folder DIR (PERSON.txt gives the table person)
   --package NAME  the Java package, e.g. com.example.app
-  --out DIR       the source folder; the files go to DIR/com/example/app/
+  --out DIR       the source folder, made if missing; the files go to DIR/com/example/app/
+  --version N     DATABASE_VERSION; by default the database's user_version, at least 1 and at
+                  least the last upgrade step; never lower than either
   --force         replace files that differ from what would be written
 
-Names that Java or SQLite cannot take as they stand are adapted, and each adaptation is
-reported as a warning in check's format on standard error; a table that cannot be served is
-left out with a warning. Each file is written whole or not at all; a file that already holds
-what would be written is left untouched.
+Names that Java or SQLite cannot take as they stand are adapted, and each adaptation and each
+method a table cannot have is reported as a warning in check's format on standard error. A
+table file that SQLite refuses is left out with a warning; a schema whose statements SQLite
+refuses in every order is an error. Each file is written whole or not at all; a file that
+already holds what would be written is left untouched.
 
   --help          show this help and exit
 )";

@@ -31,7 +31,7 @@ _tablewright_gen() {
   local options
   case $command in
     emit) options="--table --file --data --db --sql --what --methods --eol --help" ;;
-    project) options="--db --sql --data --package --out --force --help" ;;
+    project) options="--db --sql --data --package --out --version --force --help" ;;
     check)
       options="--table --file --data --db --sql --from --to --min-sdk --rename --rename-table"
       options+=" --allow-drop --fill --help" ;;

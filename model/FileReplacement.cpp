@@ -158,28 +158,6 @@ void removeEarlierLeftovers(SystemCalls& calls, int folder, std::string_view nam
   for (const std::string& leftover : leftovers) calls.unlinkat(folder, leftover.c_str(), 0);
 }
 
-// Removes the named temporary when the save ends before renaming it.
-class Leftover {
- public:
-  Leftover(SystemCalls& calls, int folder, const std::string& name)
-      : calls_(calls), folder_(folder), name_(name) {}
-  Leftover(const Leftover&) = delete;
-  Leftover& operator=(const Leftover&) = delete;
-  ~Leftover() {
-    if (named_)
-      calls_.unlinkat(folder_, name_.c_str(), 0);
-  }
-
-  void named() { named_ = true; }
-  void renamed() { named_ = false; }
-
- private:
-  SystemCalls& calls_;
-  int folder_;
-  const std::string& name_;
-  bool named_ = false;
-};
-
 void fill(SystemCalls& calls, int fd, std::string_view text, const Permissions& permissions,
           const std::string& file) {
   // Should they not take, the file keeps the owner and permissions it was created with, as any
@@ -204,7 +182,7 @@ bool linkUnnamed(SystemCalls& calls, int fd, int folder, const std::string& name
 
 // False, with nothing written, where the file system has no unnamed files, or where they cannot
 // be given a name.
-bool writeUnnamed(SystemCalls& calls, int folder, Leftover& leftover, const std::string& temporary,
+bool writeUnnamed(SystemCalls& calls, int folder, bool& named, const std::string& temporary,
                   std::string_view text, const Permissions& permissions, const std::string& file) {
   const int fd = calls.openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions.mode);
   if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
@@ -218,23 +196,29 @@ bool writeUnnamed(SystemCalls& calls, int folder, Leftover& leftover, const std:
       return false;
     failCreateFile(file, errno);
   }
-  leftover.named();
+  named = true;
   if (!out.close())
     failCreateFile(file, errno);
   return true;
 }
 
-void writeNamed(SystemCalls& calls, int folder, Leftover& leftover, const std::string& temporary,
+void writeNamed(SystemCalls& calls, int folder, bool& named, const std::string& temporary,
                 std::string_view text, const Permissions& permissions, const std::string& file) {
   const int fd =
       calls.openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0)
     failCreateFile(file, errno);
-  leftover.named();
+  named = true;
   Descriptor out(calls, fd);
   fill(calls, fd, text, permissions, file);
   if (!out.close())
     failCreateFile(file, errno);
+}
+
+// The folder of the file a write would reach, opened for the staging and the rename in it.
+int openFolderOf(const std::string& path) {
+  const std::string folder = folderPart(path);
+  return open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 }  // namespace
@@ -257,30 +241,37 @@ void writeAll(int fd, std::string_view text, SystemCalls& calls) {
   }
 }
 
-void replaceFileContent(const std::string& file, std::string_view text, SystemCalls& calls) {
+StagedContent::StagedContent(const std::string& file, std::string_view text, SystemCalls& calls)
+    : calls_(calls), file_(file), folder_(calls, -1), leftover_{calls, folder_, temporary_} {
   const Target target = followLinks(file);
   checkOverwrite(file, target);
   const Permissions permissions = newFilePermissions(target);
-  const std::string folderPath = folderPart(target.path);
-  const std::string name = target.path.substr(folderPath.size());
-  const std::string temporary = temporaryName(name);
+  name_ = target.path.substr(folderPart(target.path).size());
+  temporary_ = temporaryName(name_);
+  folder_.reset(openFolderOf(target.path));
+  if (folder_.get() < 0)
+    failCreateFile(file, errno);
+  if (calls.unlinkat(folder_.get(), temporary_.c_str(), 0) != 0 && errno != ENOENT)
+    failCreateFile(file, errno);
+  removeEarlierLeftovers(calls, folder_.get(), name_);
+  if (!writeUnnamed(calls, folder_.get(), leftover_.named, temporary_, text, permissions, file))
+    writeNamed(calls, folder_.get(), leftover_.named, temporary_, text, permissions, file);
+}
 
-  Descriptor folder(calls, open(folderPath.empty() ? "." : folderPath.c_str(),
-                                O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() < 0)
-    failCreateFile(file, errno);
-  if (calls.unlinkat(folder.get(), temporary.c_str(), 0) != 0 && errno != ENOENT)
-    failCreateFile(file, errno);
-  removeEarlierLeftovers(calls, folder.get(), name);
-  Leftover leftover(calls, folder.get(), temporary);
-  if (!writeUnnamed(calls, folder.get(), leftover, temporary, text, permissions, file))
-    writeNamed(calls, folder.get(), leftover, temporary, text, permissions, file);
-  if (calls.renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0)
-    failCreateFile(file, errno);
-  leftover.renamed();
+StagedContent::~StagedContent() = default;
+
+void StagedContent::commit() {
+  if (calls_.renameat(folder_.get(), temporary_.c_str(), folder_.get(), name_.c_str()) != 0)
+    failCreateFile(file_, errno);
+  leftover_.named = false;
   // The rename itself reaches the disk only with the folder.
-  if (calls.fsync(folder.get()) != 0)
-    failCreateFile(file, errno);
+  if (calls_.fsync(folder_.get()) != 0)
+    failCreateFile(file_, errno);
+}
+
+void replaceFileContent(const std::string& file, std::string_view text, SystemCalls& calls) {
+  StagedContent staged(file, text, calls);
+  staged.commit();
 }
 
 }  // namespace tw

@@ -23,6 +23,41 @@ namespace tw {
 void replaceFileContent(const std::string& file, std::string_view text,
                         SystemCalls& calls = systemCalls());
 
+// The first half of replaceFileContent, for several files that are to change together: the new
+// content is on the disk under its hidden name beside the file, and commit() renames it over the
+// file and makes the rename last. Staged content not committed is removed when the object ends.
+// Raises tw::Failure as replaceFileContent does.
+class StagedContent {
+ public:
+  StagedContent(const std::string& file, std::string_view text, SystemCalls& calls = systemCalls());
+  StagedContent(const StagedContent&) = delete;
+  StagedContent& operator=(const StagedContent&) = delete;
+  ~StagedContent();
+
+  void commit();
+
+ private:
+  // Removes the temporary, once named, unless it was renamed; a member, so that it also does
+  // when the constructor fails.
+  struct Leftover {
+    SystemCalls& calls;
+    const Descriptor& folder;
+    const std::string& name;
+    bool named = false;
+    ~Leftover() {
+      if (named)
+        calls.unlinkat(folder.get(), name.c_str(), 0);
+    }
+  };
+
+  SystemCalls& calls_;
+  std::string file_;
+  std::string name_;
+  std::string temporary_;
+  Descriptor folder_;
+  Leftover leftover_;
+};
+
 // Writes all of `text` to `fd`, going on after interruptions. Raises tw::Failure "Stream write
 // error" when fewer bytes reach the file; a write past the file size limit fails so instead of
 // ending the program.

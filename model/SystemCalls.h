@@ -37,6 +37,12 @@ class Descriptor {
 
   int get() const { return fd_; }
 
+  // Takes over another descriptor, closing the one held (when it is one).
+  void reset(int fd) {
+    close();
+    fd_ = fd;
+  }
+
   // False when the system reports an error; the descriptor is released either way.
   bool close();
 

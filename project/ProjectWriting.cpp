@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <optional>
 
 namespace tw {
@@ -34,62 +35,59 @@ class Staging {
   Staging(const Staging&) = delete;
   Staging& operator=(const Staging&) = delete;
   ~Staging() {
-    for (const std::string& file : temporaries_) unlink(file.c_str());
+    staged_.clear();
     for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder)
       rmdir(folder->c_str());
+  }
+
+  // Creates `out` and the folders above it that are missing.
+  void makeOut(const std::string& out) {
+    for (std::size_t slash = out.find('/', 1); slash != std::string::npos;
+         slash = out.find('/', slash + 1))
+      makeFolder(out.substr(0, slash));
+    makeFolder(out);
   }
 
   // Creates every missing folder of the path below `out` (which must exist).
   void makeFolders(const std::string& out, const std::string& relative) {
     for (std::size_t slash = relative.find('/'); slash != std::string::npos;
          slash = relative.find('/', slash + 1)) {
-      const std::string folder = out + "/" + relative.substr(0, slash);
-      if (mkdir(folder.c_str(), 0777) == 0)
-        folders_.push_back(folder);
-      else if (errno != EEXIST)
-        failFile("Cannot create folder", folder, errno);
+      makeFolder(out + "/" + relative.substr(0, slash));
     }
   }
 
-  // Writes the text to a hidden file beside `target`, all the way to the disk.
-  void stage(const std::string& target, const std::string& text, mode_t mode) {
-    const auto nameStart = target.rfind('/') + 1;
-    std::string temporary =
-        target.substr(0, nameStart) + "." + target.substr(nameStart) + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0)
-      failCreateFile(target, errno);
-    temporaries_.push_back(temporary);
-    targets_.push_back(target);
-    Descriptor out(systemCalls(), fd);
-    fchmod(fd, mode);
-    writeAll(fd, text);
-    if (fsync(fd) != 0 || !out.close())
-      failCreateFile(target, errno);
+  // Writes the text beside `target`, all the way to the disk, as Save writes a table file.
+  void stage(const std::string& target, const std::string& text, SystemCalls& calls) {
+    staged_.push_back(std::make_unique<StagedContent>(target, text, calls));
   }
 
   // Puts every staged file in its place; from here on the folders stay.
   void keep() {
-    while (!temporaries_.empty()) {
-      if (rename(temporaries_.front().c_str(), targets_.front().c_str()) != 0)
-        failCreateFile(targets_.front(), errno);
-      temporaries_.erase(temporaries_.begin());
-      targets_.erase(targets_.begin());
-    }
+    for (const std::unique_ptr<StagedContent>& file : staged_) file->commit();
+    staged_.clear();
     folders_.clear();
   }
 
  private:
-  std::vector<std::string> temporaries_;
-  std::vector<std::string> targets_;
+  void makeFolder(const std::string& folder) {
+    if (mkdir(folder.c_str(), 0777) == 0)
+      folders_.push_back(folder);
+    else if (errno != EEXIST)
+      failFile("Cannot create folder", folder, errno);
+  }
+
+  std::vector<std::unique_ptr<StagedContent>> staged_;  // removed unless committed
   std::vector<std::string> folders_;
 };
 
 }  // namespace
 
-WriteCounts writeProject(const std::string& out, const std::vector<ProjectFile>& files,
-                         bool force) {
+WriteCounts writeProject(const std::string& out, const std::vector<ProjectFile>& files, bool force,
+                         SystemCalls& calls) {
+  Staging staging;
   struct stat info;
+  if (stat(out.c_str(), &info) != 0 && errno == ENOENT)
+    staging.makeOut(out);
   if (stat(out.c_str(), &info) != 0)
     failFile("Cannot open folder", out, errno);
   if (!S_ISDIR(info.st_mode))
@@ -99,7 +97,6 @@ WriteCounts writeProject(const std::string& out, const std::vector<ProjectFile>&
   struct Change {
     const ProjectFile* file;
     std::string target;
-    mode_t mode;
   };
   std::vector<Change> changes;
   for (const ProjectFile& file : files) {
@@ -109,21 +106,14 @@ WriteCounts writeProject(const std::string& out, const std::vector<ProjectFile>&
       ++counts.unchanged;
       continue;
     }
-    mode_t mode = newFileMode();
-    if (existing) {
-      if (!force)
-        throw Failure("\"" + target +
-                      "\" holds other text than project writes; --force replaces it");
-      stat(target.c_str(), &info);
-      mode = info.st_mode & 07777;
-    }
-    changes.push_back({&file, target, mode});
+    if (existing && !force)
+      throw Failure("\"" + target + "\" holds other text than project writes; --force replaces it");
+    changes.push_back({&file, target});
   }
 
-  Staging staging;
   for (const Change& change : changes) {
     staging.makeFolders(out, change.file->path);
-    staging.stage(change.target, change.file->text, change.mode);
+    staging.stage(change.target, change.file->text, calls);
   }
   staging.keep();
   counts.written = static_cast<int>(changes.size());

@@ -49,6 +49,18 @@ std::optional<std::string> SqliteProbe::tryCreate(std::string_view createStateme
   return failure;
 }
 
+std::optional<std::string> SqliteProbe::run(std::string_view sql) {
+  return runOne(sql);
+}
+
+TableFacts SqliteProbe::facts(const std::string& name) {
+  const sqlite::Statement kind = sqlite::prepare(
+      db_.get(), "SELECT wr FROM main.pragma_table_list WHERE schema = 'main' AND name = ?1");
+  sqlite3_bind_text(kind.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+  const bool withoutRowid = sqlite::step(kind.get()) && sqlite3_column_int(kind.get(), 0) != 0;
+  return tableFacts(db_.get(), name, withoutRowid);
+}
+
 std::optional<bool> SqliteProbe::declaresPrimaryKey(std::string_view type) {
   if (runOne("CREATE TABLE t (c " + std::string(type) + ")"))
     return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schema/SchemaFacts.h"
 #include "schema/Sqlite.h"
 
 #include <optional>
@@ -20,6 +21,14 @@ class SqliteProbe {
   // Runs one CREATE TABLE statement and drops the table again; gives SQLite's message when it
   // fails, also when the text holds more than one statement.
   std::optional<std::string> tryCreate(std::string_view createStatement);
+
+  // Runs one statement and keeps what it made; gives SQLite's message when it fails, also when
+  // the text holds more than one statement.
+  std::optional<std::string> run(std::string_view sql);
+
+  // The facts of a table or a view that run() made. Raises tw::Failure when SQLite cannot read
+  // them (a view over a table that does not exist).
+  TableFacts facts(const std::string& name);
 
   // Whether `CREATE TABLE t (c <type>)` makes c a primary key; nullopt when SQLite refuses it.
   std::optional<bool> declaresPrimaryKey(std::string_view type);

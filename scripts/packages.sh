@@ -5,11 +5,11 @@
 # the font configuration on a thread of its own while it starts; the JDK and the SQLite JDBC
 # driver for the Java suite; rsvg-convert, the desktop-file and AppStream validators for the
 # install; Xvfb, xdotool, xprop and xsel for the tests on a real X server; the sqlite3 shell that
-# makes the command line's test databases.
+# makes the command line's test databases; checkstyle, which reads the Java that project writes.
 build_packages=(cmake g++ make qt6-base-dev libjpeg-dev libfontconfig-dev libgtest-dev
   libbenchmark-dev fonts-dejavu-core libsqlite3-dev openjdk-17-jdk-headless
   libxerial-sqlite-jdbc-java librsvg2-bin desktop-file-utils appstream xvfb xdotool x11-utils xsel
-  sqlite3)
+  sqlite3 checkstyle)
 
 # Node.js and npm, for the upgrade tests that run the steps on the sql.js releases of the SQLite
 # versions Android ships; scripts/setup test installs them where npm is missing (a Node.js from

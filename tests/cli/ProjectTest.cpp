@@ -2,10 +2,8 @@
 // already hold what would be written, and every adaptation and left-out table reported.
 #include "CliTesting.h"
 
-#include "emit/Emitters.h"
-#include "model/FieldList.h"
-
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -15,12 +13,6 @@ namespace tw::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string withLf(const Lines& lines) {
-  std::string text;
-  lines.appendWithLf(text);
-  return text;
-}
 
 // Every file below the folder with its bytes, hidden ones included.
 std::map<std::string, std::string> treeOf(const fs::path& folder) {
@@ -62,72 +54,199 @@ class ProjectTest : public ::testing::Test {
 };
 
 TEST_F(ProjectTest, WritesTheOpenHelperAndPerTableTheModelAndItsDataSource) {
-  const std::vector<std::string> person = {"INTEGER PRIMARY KEY=id", "TEXT=name"};
-  table("PERSON.txt", person);
+  table("PERSON.txt", {"INTEGER PRIMARY KEY=id", "TEXT=name"});
   const Outcome run = project();
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "");
 
-  EXPECT_EQ(written("OpenHelper.java"),
-            "package com.example.app;\n"
-            "\n"
-            "import android.content.Context;\n"
-            "import android.database.sqlite.SQLiteDatabase;\n"
-            "import android.database.sqlite.SQLiteOpenHelper;\n"
-            "\n"
-            "public class OpenHelper extends SQLiteOpenHelper {\n"
-            "public static final String DATABASE_NAME = \"app.db\";\n"
-            "public static final int DATABASE_VERSION = 1;\n"
-            "public static final String  TABLE_PERSON = \"person\";\n"
-            "public static final String PERSON_ID = \"id\";\n"
-            "public static final String PERSON_NAME = \"name\";\n"
-            "private static final String TABLE_CREATE_PERSON = \n"
-            " \"CREATE TABLE \"+ TABLE_PERSON +\" (\"+\n"
-            "PERSON_ID + \" INTEGER PRIMARY KEY, \"+\n"
-            "PERSON_NAME + \" TEXT)\";\n"
-            "public OpenHelper(Context context){\n"
-            "super(context, DATABASE_NAME, null, DATABASE_VERSION);\n"
-            "}\n"
-            "@Override\n"
-            "public void onCreate(SQLiteDatabase db){\n"
-            "db.execSQL(TABLE_CREATE_PERSON);\n"
-            "}\n"
-            "@Override\n"
-            "public void onUpgrade(SQLiteDatabase db, int oldVersion, int newVersion){\n"
-            "}\n"
-            "}\n");
-  FieldList fields;
-  fields.ReplaceEntries(person);
+  EXPECT_EQ(
+      written("OpenHelper.java"),
+      "package com.example.app;\n"
+      "\n"
+      "import android.content.Context;\n"
+      "import android.database.sqlite.SQLiteDatabase;\n"
+      "import android.database.sqlite.SQLiteOpenHelper;\n"
+      "\n"
+      "/** Creates the app's database and upgrades it from the versions before. */\n"
+      "public class OpenHelper extends SQLiteOpenHelper {\n"
+      "    public static final String DATABASE_NAME = \"app.db\";\n"
+      "    public static final int DATABASE_VERSION = 1;\n"
+      "\n"
+      "    public static final String TABLE_PERSON = \"person\";\n"
+      "    public static final String PERSON_ID = \"id\";\n"
+      "    public static final String PERSON_NAME = \"name\";\n"
+      "\n"
+      "    /** The schema's statements, in an order SQLite accepts. */\n"
+      "    private static final String[] CREATE_STATEMENTS = {\n"
+      "        \"CREATE TABLE person (id INTEGER PRIMARY KEY, name TEXT)\",\n"
+      "    };\n"
+      "\n"
+      "    public OpenHelper(Context context) {\n"
+      "        super(context, DATABASE_NAME, null, DATABASE_VERSION);\n"
+      "    }\n"
+      "\n"
+      "    @Override\n"
+      "    public void onCreate(SQLiteDatabase db) {\n"
+      "        for (String statement : CREATE_STATEMENTS) {\n"
+      "            db.execSQL(statement);\n"
+      "        }\n"
+      "    }\n"
+      "\n"
+      "    @Override\n"
+      "    public void onUpgrade(SQLiteDatabase db, int oldVersion, int newVersion) {\n"
+      "        // No upgrade steps yet: each Migration<N>To<N+1> of this package adds its own.\n"
+      "    }\n"
+      "}\n");
   EXPECT_EQ(written("Person.java"),
-            "package com.example.app;\n\n" + withLf(modelClassLines("person", fields)));
-  EXPECT_EQ(written("PersonDataSource.java"),
             "package com.example.app;\n"
             "\n"
-            "import android.content.ContentValues;\n"
-            "import android.content.Context;\n"
-            "import android.database.Cursor;\n"
-            "import android.database.SQLException;\n"
-            "import android.database.sqlite.SQLiteDatabase;\n"
-            "import java.util.ArrayList;\n"
-            "import java.util.List;\n"
+            "import android.os.Parcel;\n"
+            "import android.os.Parcelable;\n"
             "\n"
-            "public class PersonDataSource {\n"
-            "private SQLiteDatabase database;\n"
-            "private final OpenHelper helper;\n"
-            "private static final String[] person_cols = {\n"
-            "OpenHelper. PERSON_ID, \n"
-            "OpenHelper. PERSON_NAME};\n"
-            "public PersonDataSource(Context context){\n"
-            "helper = new OpenHelper(context);\n"
-            "}\n"
-            "public void open() throws SQLException {\n"
-            "database = helper.getWritableDatabase();\n"
-            "}\n"
-            "public void close(){\n"
-            "helper.close();\n"
-            "}\n" +
-                withLf(scriptLines("person", fields, {true, true, true, true, true})) + "}\n");
+            "/** A row of {@link OpenHelper#TABLE_PERSON}. */\n"
+            "public class Person implements Parcelable {\n"
+            "    public static final Parcelable.Creator<Person> CREATOR =\n"
+            "            new Parcelable.Creator<Person>() {\n"
+            "                @Override\n"
+            "                public Person createFromParcel(Parcel in) {\n"
+            "                    return new Person(in);\n"
+            "                }\n"
+            "\n"
+            "                @Override\n"
+            "                public Person[] newArray(int size) {\n"
+            "                    return new Person[size];\n"
+            "                }\n"
+            "            };\n"
+            "\n"
+            "    private Long id;\n"
+            "    private String name;\n"
+            "\n"
+            "    public Person() {\n"
+            "    }\n"
+            "\n"
+            "    protected Person(Parcel in) {\n"
+            "        if (in.readInt() != 0) {\n"
+            "            this.id = in.readLong();\n"
+            "        }\n"
+            "        this.name = in.readString();\n"
+            "    }\n"
+            "\n"
+            "    public Long getId() {\n"
+            "        return id;\n"
+            "    }\n"
+            "\n"
+            "    public void setId(Long id) {\n"
+            "        this.id = id;\n"
+            "    }\n"
+            "\n"
+            "    public String getName() {\n"
+            "        return name;\n"
+            "    }\n"
+            "\n"
+            "    public void setName(String name) {\n"
+            "        this.name = name;\n"
+            "    }\n"
+            "\n"
+            "    @Override\n"
+            "    public int describeContents() {\n"
+            "        return 0;\n"
+            "    }\n"
+            "\n"
+            "    @Override\n"
+            "    public void writeToParcel(Parcel dest, int flags) {\n"
+            "        dest.writeInt(this.id != null ? 1 : 0);\n"
+            "        if (this.id != null) {\n"
+            "            dest.writeLong(this.id);\n"
+            "        }\n"
+            "        dest.writeString(this.name);\n"
+            "    }\n"
+            "}\n");
+  EXPECT_EQ(
+      written("PersonDataSource.java"),
+      "package com.example.app;\n"
+      "\n"
+      "import android.content.ContentValues;\n"
+      "import android.database.Cursor;\n"
+      "import android.database.sqlite.SQLiteDatabase;\n"
+      "import java.util.ArrayList;\n"
+      "import java.util.List;\n"
+      "\n"
+      "/** Reads and writes the rows of {@link OpenHelper#TABLE_PERSON}. */\n"
+      "public class PersonDataSource {\n"
+      "    private static final String[] COLUMNS = {\n"
+      "        OpenHelper.PERSON_ID,\n"
+      "        OpenHelper.PERSON_NAME,\n"
+      "    };\n"
+      "\n"
+      "    private static final String WHERE_KEY = OpenHelper.PERSON_ID + \" = ?\";\n"
+      "\n"
+      "    private final SQLiteDatabase db;\n"
+      "\n"
+      "    public PersonDataSource(SQLiteDatabase db) {\n"
+      "        this.db = db;\n"
+      "    }\n"
+      "\n"
+      "    /** Inserts the item; gives the new row's id, or -1 when SQLite refuses it. */\n"
+      "    public long insert(Person item) {\n"
+      "        long rowId = db.insert(OpenHelper.TABLE_PERSON, null, valuesOf(item));\n"
+      "        if (rowId != -1) {\n"
+      "            item.setId(rowId);\n"
+      "        }\n"
+      "        return rowId;\n"
+      "    }\n"
+      "\n"
+      "    /** Writes the item over the row of its key; gives the number of rows changed. */\n"
+      "    public int update(Person item) {\n"
+      "        return db.update(OpenHelper.TABLE_PERSON, valuesOf(item), WHERE_KEY,\n"
+      "                keyArgs(item.getId()));\n"
+      "    }\n"
+      "\n"
+      "    /** Deletes the row of the item's key; gives the number of rows deleted. */\n"
+      "    public int delete(Person item) {\n"
+      "        return db.delete(OpenHelper.TABLE_PERSON, WHERE_KEY,\n"
+      "                keyArgs(item.getId()));\n"
+      "    }\n"
+      "\n"
+      "    /** The row of the key, or null when there is none. */\n"
+      "    public Person find(Long id) {\n"
+      "        List<Person> items = query(WHERE_KEY, keyArgs(id));\n"
+      "        return items.isEmpty() ? null : items.get(0);\n"
+      "    }\n"
+      "\n"
+      "    /** The rows that the selection picks, every row for a null selection. */\n"
+      "    public List<Person> findAll(String selection, String[] selectionArgs) {\n"
+      "        return query(selection, selectionArgs);\n"
+      "    }\n"
+      "\n"
+      "    private static ContentValues valuesOf(Person item) {\n"
+      "        ContentValues values = new ContentValues();\n"
+      "        values.put(OpenHelper.PERSON_ID, item.getId());\n"
+      "        values.put(OpenHelper.PERSON_NAME, item.getName());\n"
+      "        return values;\n"
+      "    }\n"
+      "\n"
+      "    private static String[] keyArgs(Long id) {\n"
+      "        return new String[] {String.valueOf(id)};\n"
+      "    }\n"
+      "\n"
+      "    private List<Person> query(String selection, String[] selectionArgs) {\n"
+      "        List<Person> items = new ArrayList<>();\n"
+      "        try (Cursor cursor = db.query(OpenHelper.TABLE_PERSON, COLUMNS,\n"
+      "                selection, selectionArgs, null, null, null)) {\n"
+      "            int idIndex = cursor.getColumnIndexOrThrow(OpenHelper.PERSON_ID);\n"
+      "            int nameIndex = cursor.getColumnIndexOrThrow(OpenHelper.PERSON_NAME);\n"
+      "            while (cursor.moveToNext()) {\n"
+      "                Person item = new Person();\n"
+      "                item.setId(cursor.isNull(idIndex) ? null : cursor.getLong(idIndex));\n"
+      "                item.setName(cursor.isNull(nameIndex) ? null : "
+      "cursor.getString(nameIndex));\n"
+      "                items.add(item);\n"
+      "            }\n"
+      "        }\n"
+      "        return items;\n"
+      "    }\n"
+      "}\n");
   EXPECT_EQ(treeOf(out).size(), 6u) << "com, example, app and the three files; nothing else";
 }
 
@@ -186,8 +305,45 @@ TEST_F(ProjectTest, FailedWriteLeavesTheFolderAsItWas) {
   EXPECT_EQ(treeOf(out), before);
 }
 
-// Each schema that the window's text cannot serve as it stands: what project reports about it.
-TEST_F(ProjectTest, ReportsEveryAdaptationAndEveryTableLeftOut) {
+TEST_F(ProjectTest, OutIsCreatedWhenMissingAndHoldsOnlyWhatIsWritten) {
+  table("PERSON.txt", {"INTEGER PRIMARY KEY=id", "TEXT=name"});
+  const std::string fresh = folder / "fresh/src";
+  const Outcome run =
+      runGen({"project", "--data", data, "--package", "com.example.app", "--out", fresh});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(treeOf(fresh).size(), 6u);
+}
+
+TEST_F(ProjectTest, TheVersionIsTheDatabasesAndOnUpgradeRunsTheStepsBesideIt) {
+  writeFile(folder / "schema.sql", "CREATE TABLE t (id INTEGER PRIMARY KEY);");
+  const std::string package = out + "/com/example/app/";
+  fs::create_directories(package);
+  writeFile(package + "Migration1To2.java", "// written by hand\n");
+  writeFile(package + "Migration2To3.java", "// written by hand\n");
+  const Outcome run = projectFromSql("CREATE TABLE t (id INTEGER PRIMARY KEY);");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string helper = written("OpenHelper.java");
+  EXPECT_NE(helper.find("    public static final int DATABASE_VERSION = 3;\n"), std::string::npos);
+  EXPECT_NE(
+      helper.find("    public void onUpgrade(SQLiteDatabase db, int oldVersion, int newVersion) {\n"
+                  "        if (oldVersion < 2) {\n"
+                  "            Migration1To2.apply(db);\n"
+                  "        }\n"
+                  "        if (oldVersion < 3) {\n"
+                  "            Migration2To3.apply(db);\n"
+                  "        }\n"
+                  "    }\n"),
+      std::string::npos)
+      << helper;
+
+  const Outcome asked = runGen({"project", "--sql", folder / "schema.sql", "--package",
+                                "com.example.app", "--out", out, "--version", "5", "--force"});
+  ASSERT_EQ(asked.status, 0) << asked.err;
+  EXPECT_NE(written("OpenHelper.java").find("DATABASE_VERSION = 5;"), std::string::npos);
+}
+
+// What project reports about schemas whose names Java or SQL cannot take as they stand.
+TEST_F(ProjectTest, ReportsEveryAdaptationInChecksFormatNamingItsTable) {
   struct Case {
     const char* what;
     std::string sql;
@@ -197,45 +353,30 @@ TEST_F(ProjectTest, ReportsEveryAdaptationAndEveryTableLeftOut) {
       {"Java keyword, SQLite keyword, space and dash",
        "CREATE TABLE t (id INTEGER PRIMARY KEY, class TEXT, \"order\" TEXT, \"a b\" TEXT, "
        "\"c-d\" TEXT);",
-       {":2: warning: table 't': field name 'class' is written 'class_' in Java",
-        ":3: warning: table 't': field name 'order' is quoted in SQL: an SQLite keyword",
-        ":4: warning: table 't': field name 'a b' is written 'a_b' in Java",
-        ":4: warning: table 't': field name 'a b' is quoted in SQL: not a plain SQL name",
-        ":5: warning: table 't': field name 'c-d' is written 'c_d' in Java",
-        ":5: warning: table 't': field name 'c-d' is quoted in SQL: not a plain SQL name"}},
-      {"table named by keywords and a taken class",
+       {":2: warning: table 't': column 'class' is the member 'class_' in Java",
+        ":3: warning: table 't': column 'order' is quoted in SQL: an SQLite keyword",
+        ":4: warning: table 't': column 'a b' is the member 'aB' in Java",
+        ":4: warning: table 't': column 'a b' is quoted in SQL: not a plain SQL name",
+        ":5: warning: table 't': column 'c-d' is the member 'cD' in Java",
+        ":5: warning: table 't': column 'c-d' is quoted in SQL: not a plain SQL name"}},
+      {"tables named by keywords and taken classes",
        "CREATE TABLE \"group\" (id INTEGER PRIMARY KEY); CREATE TABLE string (id INTEGER "
-       "PRIMARY KEY); CREATE TABLE \"new\" (id INTEGER PRIMARY KEY);",
-       {": warning: table 'group': table name 'group' is quoted in SQL: an SQLite keyword",
-        ": warning: table 'string': table name 'string' is written 'string_' in Java",
-        ": warning: table 'new': table name 'new' is written 'new_' in Java"}},
-      {"composite key",
-       "CREATE TABLE link (a INTEGER, b INTEGER, PRIMARY KEY (a, b));",
-       {": warning: table 'link': The primary key (a, b) spans several columns; the fields do not "
-        "hold it.",
-        ": warning: table 'link': no field named id and no single INTEGER PRIMARY KEY, so the "
-        "insert, update and delete methods are left out"}},
-      {"key not first",
-       "CREATE TABLE t (name TEXT, id INTEGER PRIMARY KEY);",
-       {":1: warning: table 't': the first field, on which update keys, is not the key, so the "
-        "update method is left out"}},
-      {"two names that give one Java name",
-       "CREATE TABLE t (id INTEGER PRIMARY KEY, \"a b\" TEXT, a_b TEXT); CREATE TABLE u (id "
-       "INTEGER PRIMARY KEY);",
-       {":3: warning: table 't' left out: field name 'a_b' gives the Java name of line 2"}},
-      {"a constant another table already declares",
-       "CREATE TABLE a (id INTEGER PRIMARY KEY, b_c TEXT); CREATE TABLE a_b (id INTEGER PRIMARY "
-       "KEY, c TEXT);",
-       {": warning: table 'a_b' left out: it would declare A_B_C a second time"}},
-      {"a column whose constant is the table's own",
-       "CREATE TABLE \"table\" (id INTEGER PRIMARY KEY, create_table TEXT); CREATE TABLE u (id "
-       "INTEGER PRIMARY KEY);",
-       {": warning: table 'table' left out: it would declare TABLE_CREATE_TABLE a second time"}},
+       "PRIMARY KEY); CREATE TABLE \"String\"\"s\" (id INTEGER PRIMARY KEY);",
+       {
+           ": warning: table 'group': its name is quoted in SQL: an SQLite keyword",
+           ": warning: table 'string': its class is 'String_'",
+           ": warning: table 'String\"s': its name is quoted in SQL: not a plain SQL name",
+       }},
+      {"no key, and a view",
+       "CREATE TABLE log (at INTEGER); CREATE VIEW recent AS SELECT at FROM log;",
+       {": warning: table 'log': no primary key: its model carries the rowid as 'rowid', by "
+        "which update, delete and find go",
+        ": warning: view 'recent': a view is only read: its data source has findAll, and no "
+        "insert, update, delete or find"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(out);
-    fs::create_directory(out);
     const Outcome run = projectFromSql(c.sql);
     EXPECT_EQ(run.status, 0);
     std::string expected;
@@ -246,44 +387,45 @@ TEST_F(ProjectTest, ReportsEveryAdaptationAndEveryTableLeftOut) {
   }
 }
 
-TEST_F(ProjectTest, TablesTheirTextCannotCarryAreLeftOut) {
-  table("BAD.txt", {"INTEGER PRIMARY KEY=id", "TEXT DEFAULT \"x\"=note"});
+TEST_F(ProjectTest, TableFilesSqliteRefusesAreLeftOut) {
   table("EVIL.txt", {"INTEGER PRIMARY KEY=id", "TEXT); DROP TABLE person; --=note"});
   table("NONAME.txt", {"INTEGER PRIMARY KEY=id", "TEXT="});
   table("TWICE.txt", {"INTEGER PRIMARY KEY=id", "TEXT=name", "TEXT=Name"});
-  table("PERSON.txt", {"INTEGER PRIMARY KEY=id"});
+  table("PERSON.txt", {"INTEGER PRIMARY KEY=id", "TEXT DEFAULT \"x\"=note"});
   const Outcome run = project();
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err,
-            data +
-                "/BAD.txt:2: warning: table 'bad' left out: type 'TEXT DEFAULT \"x\"' holds a "
-                "quote, a backslash or a byte outside printable ASCII\n" +
-                data +
-                "/EVIL.txt: warning: table 'evil' left out: SQLite refuses its CREATE "
-                "statement: more than one statement\n" +
-                data + "/NONAME.txt:2: warning: table 'noname' left out: field 2 has no name\n" +
-                data +
-                "/TWICE.txt:3: warning: table 'twice' left out: field name 'Name' repeats "
-                "the field of line 2\n");
-  EXPECT_EQ(treeOf(out).count("com/example/app/Person.java"), 1u);
+  EXPECT_EQ(run.err, data +
+                         "/EVIL.txt: warning: table 'evil' left out: SQLite refuses its CREATE "
+                         "statement: more than one statement\n" +
+                         data +
+                         "/NONAME.txt: warning: table 'noname' left out: field 2 has no name\n" +
+                         data +
+                         "/TWICE.txt: warning: table 'twice' left out: SQLite refuses its CREATE "
+                         "statement: duplicate column name: name\n");
+  EXPECT_NE(
+      written("OpenHelper.java")
+          .find("\"CREATE TABLE person (id INTEGER PRIMARY KEY, note TEXT DEFAULT \\\"X\\\")\","),
+      std::string::npos);
   EXPECT_EQ(treeOf(out).size(), 6u);
 }
 
 TEST_F(ProjectTest, BadInputWritesNothing) {
   table("PERSON.txt", {"INTEGER PRIMARY KEY=id"});
   writeFile(folder / "bad.sql", "CREATE TABLE t (id INTEGER PRIMARY KEY);\nDROP TABLE t;\n");
+  writeFile(folder / "app.sql", "CREATE TABLE t (id INTEGER PRIMARY KEY);\n");
   fs::create_directories(folder / "empty");
   writeFile(folder / "empty/ONLY.txt", tableFileBytes({"TEXT="}));
+  const std::string package = folder / "steps/com/example/app";
+  fs::create_directories(package);
+  writeFile(package + "/Migration1To2.java", "");
+  writeFile(package + "/Migration3To4.java", "");
   struct Case {
     std::vector<std::string> args;
     int status;
     std::string start;  // of the last line on standard error
   };
-  const std::string missing = folder / "missing";
+  const std::string sql = folder / "app.sql";
   const std::vector<Case> cases = {
-      {{"--data", data, "--package", "com.example.app", "--out", missing},
-       1,
-       "tablewright-gen: Cannot open folder \"" + missing + "\". No such file or directory"},
       {{"--data", data, "--package", "com.example.app", "--out", data + "/PERSON.txt"},
        1,
        "tablewright-gen: Cannot open folder \"" + data + "/PERSON.txt\". Not a directory"},
@@ -297,6 +439,19 @@ TEST_F(ProjectTest, BadInputWritesNothing) {
       {{"--data", folder / "empty", "--package", "com.example.app", "--out", out},
        1,
        "tablewright-gen: No table to write: every table was left out"},
+      {{"--sql", sql, "--package", "com.example.app", "--out", folder / "steps"},
+       1,
+       "tablewright-gen: \"" + package +
+           "\" holds no Migration2To3.java between its other upgrade steps"},
+      {{"--sql", sql, "--package", "com.example.app", "--out", folder / "steps", "--version", "1"},
+       1,
+       "tablewright-gen: \"" + package + "\" holds no Migration2To3.java"},
+      {{"--sql", sql, "--package", "com.example.app", "--out", out, "--version", "0"},
+       2,
+       "tablewright-gen: project: --version '0' is not a whole number from 1 on"},
+      {{"--sql", sql, "--package", "com.example.app", "--out", out, "--version", "2x"},
+       2,
+       "tablewright-gen: project: --version '2x' is not a whole number from 1 on"},
       {{"--data", data, "--package", "com.example.class", "--out", out},
        2,
        "tablewright-gen: project: --package 'com.example.class' is not a Java package name"},
@@ -324,6 +479,30 @@ TEST_F(ProjectTest, BadInputWritesNothing) {
     EXPECT_EQ(lastLine == 0, c.start.find("every table") == std::string::npos) << run.err;
     EXPECT_TRUE(fs::is_empty(out));
   }
+}
+
+TEST_F(ProjectTest, AVersionBelowTheDatabasesIsRefused) {
+  const std::string db = folder / "app.db";
+  {
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(handle, "CREATE TABLE t (id INTEGER PRIMARY KEY); PRAGMA user_version = 7;",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(handle);
+  }
+  const Outcome low = runGen(
+      {"project", "--db", db, "--package", "com.example.app", "--out", out, "--version", "3"});
+  EXPECT_EQ(low.status, 1);
+  EXPECT_EQ(low.err,
+            "tablewright-gen: --version 3 is lower than the database's user_version 7: Android "
+            "cannot downgrade a database\n");
+  EXPECT_TRUE(fs::is_empty(out));
+  const Outcome same =
+      runGen({"project", "--db", db, "--package", "com.example.app", "--out", out});
+  ASSERT_EQ(same.status, 0) << same.err;
+  EXPECT_NE(written("OpenHelper.java").find("DATABASE_VERSION = 7;"), std::string::npos);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Inputs on which the fuzz targets of tests/fuzz once failed, kept as plain cases.
 #include <gtest/gtest.h>
 
+#include "java/JavaFiles.h"
 #include "model/Failure.h"
 #include "model/FieldList.h"
+#include "project/ProjectDescription.h"
 #include "schema/SchemaImport.h"
 
 #include <string>
@@ -51,6 +53,26 @@ TEST(FuzzRegressionTest, ARefusalReadsNothingPastTheText) {
                  "SQL line 1: VACUUM does not define a schema; only CREATE, ALTER and DROP of "
                  "tables, indexes, views and triggers, transactions and PRAGMAs that set up a "
                  "schema are run");
+  }
+}
+
+// A table's name went into the comments of its classes as it stood: a line break or "*/" in
+// it broke the file. Now only escaped literals hold it.
+TEST(FuzzRegressionTest, ATableNameWithALineBreakAndACommentEnd) {
+  std::vector<ProjectWarning> warnings;
+  const ProjectSource source =
+      sourceOfDataTables({{"a\r*/b", {"INTEGER PRIMARY KEY=id"}, "table.txt", {}}}, warnings);
+  const ProjectDescription project =
+      describeProject(source, {"app.db", std::nullopt, {}}, warnings);
+  for (const ProjectFile& file : javaFiles(project, "com.example.app")) {
+    SCOPED_TRACE(file.path);
+    EXPECT_EQ(file.text.find('\r'), std::string::npos);
+    // Every "*/" ends a comment, but the one in the name's escaped literal.
+    for (std::size_t end = file.text.find("*/"); end != std::string::npos;
+         end = file.text.find("*/", end + 2))
+      EXPECT_TRUE(file.text.compare(end - 1, 1, " ") == 0 ||
+                  file.text.compare(end - 5, 8, "a\\015*/b") == 0)
+          << file.text.substr(end - 20, 40);
   }
 }
 

@@ -1,9 +1,11 @@
 // Save under faults: each system call that changes the disk failed, or the process killed after
 // it; long names; symbolic links; read-only files. After each the table file holds all of its old
-// bytes or all of the new ones, and the Data folder holds nothing but table files.
+// bytes or all of the new ones, and the Data folder holds nothing but table files. The files of
+// project go the same way, all of them staged before the first is renamed.
 #include "model/TableFiles.h"
 
 #include "model/SystemCalls.h"
+#include "project/ProjectWriting.h"
 #include "tests/core/TableFileTesting.h"
 
 #include <fcntl.h>
@@ -454,6 +456,83 @@ TEST_F(SaveFaultsTest, ASaveByRootKeepsTheOwnerOfAnotherUsersFile) {
   EXPECT_EQ(info.st_uid, kNobody);
   EXPECT_EQ(info.st_gid, kNobody);
   EXPECT_EQ(readFile(table_), kNew);
+}
+
+// project's files: one replaced, one new, written through the same calls as Save.
+class ProjectFaultsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(package_);
+    writeFile(package_ + "/A.java", "old A\n");
+  }
+  void write(SystemCalls& calls) {
+    writeProject(out_, {{"com/app/A.java", "new A\n"}, {"com/app/B.java", "new B\n"}}, true, calls);
+  }
+  // Each file old (B: missing) or new, and nothing else in the package's folder.
+  void expectOldOrNew() {
+    const Strings names = namesIn(package_);
+    EXPECT_TRUE(names == Strings{"A.java"} || names == (Strings{"A.java", "B.java"}));
+    const std::string a = readFile(package_ + "/A.java");
+    EXPECT_TRUE(a == "old A\n" || a == "new A\n") << a;
+    if (names.size() == 2)
+      EXPECT_EQ(readFile(package_ + "/B.java"), "new B\n");
+  }
+
+  TemporaryFolder temporary_;
+  const std::string out_ = temporary_.path() + "/src";
+  const std::string package_ = out_ + "/com/app";
+};
+
+TEST_F(ProjectFaultsTest, AFailedCallBeforeTheRenamesChangesNothingAndLeavesNothing) {
+  FaultyCalls whole({});
+  write(whole);
+  const Strings calls = whole.made();
+  const std::size_t firstRename =
+      static_cast<std::size_t>(std::find(calls.begin(), calls.end(), "renameat") - calls.begin());
+  for (std::size_t step = 0; step < calls.size(); ++step) {
+    const std::string& name = calls[step];
+    SCOPED_TRACE("call " + std::to_string(step + 1) + ", " + name + ", fails");
+    writeFile(package_ + "/A.java", "old A\n");
+    fs::remove(package_ + "/B.java");
+    const auto occurrence =
+        static_cast<int>(std::count(calls.begin(), calls.begin() + step + 1, name));
+    FaultyCalls failing({{name, occurrence, EIO}});
+    const std::string failure = failureOf([&] { write(failing); });
+    expectOldOrNew();
+    if (failure != "(no failure)" && step < firstRename) {
+      EXPECT_EQ(namesIn(package_), Strings{"A.java"});
+      EXPECT_EQ(readFile(package_ + "/A.java"), "old A\n");
+    }
+  }
+}
+
+TEST_F(ProjectFaultsTest, AKillAtAnyStepLeavesEachFileOldOrNewAndTheNextRunCleansUp) {
+  FaultyCalls whole({});
+  write(whole);
+  for (std::size_t step = 1; step <= whole.made().size(); ++step) {
+    SCOPED_TRACE("killed after call " + std::to_string(step) + ", " + whole.made()[step - 1]);
+    writeFile(package_ + "/A.java", "old A\n");
+    fs::remove(package_ + "/B.java");
+    FaultyCalls killing({}, step);
+    EXPECT_EQ(inChildProcess([&] { write(killing); }).signal, SIGKILL);
+    Strings names = namesIn(package_);
+    names.erase(
+        std::remove_if(names.begin(), names.end(),
+                       [](const std::string& n) { return n.rfind(".tablewright-", 0) == 0; }),
+        names.end());
+    EXPECT_TRUE(names == Strings{"A.java"} || names == (Strings{"A.java", "B.java"}));
+
+    write(systemCalls());
+    EXPECT_EQ(namesIn(package_), (Strings{"A.java", "B.java"}));
+    EXPECT_EQ(readFile(package_ + "/A.java"), "new A\n");
+  }
+}
+
+TEST_F(ProjectFaultsTest, ARunRemovesWhatEarlierVersionsLeftBesideItsFiles) {
+  writeFile(package_ + "/.A.java.a1B2c3", "half");
+  writeFile(package_ + "/.B.java.XyZ789", "half");
+  write(systemCalls());
+  EXPECT_EQ(namesIn(package_), (Strings{"A.java", "B.java"}));
 }
 
 }  // namespace

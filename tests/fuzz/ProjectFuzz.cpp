@@ -1,7 +1,7 @@
 // Any bytes as a table: its first line the table name, the rest a table file. check's findings
 // and project's files must come without a crash; the findings name lines the table has, and
-// every file project writes holds only printable ASCII and line ends, so no byte of the input
-// can break a Java string or comment.
+// no file project writes holds a control byte but its line ends, so no byte of the input can
+// break a Java string or comment.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "java/JavaFiles.h"
 #include "model/TableFiles.h"
-#include "project/ProjectFiles.h"
+#include "project/ProjectDescription.h"
 #include "project/TableFindings.h"
 
 namespace {
@@ -36,11 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const tw::Finding& finding : tw::tableFindings(name, entries))
     require(finding.line >= 0 && finding.line <= lines, "a finding names a line beyond the table");
 
-  const tw::Project project =
-      tw::buildProject({{name, entries, "table.txt", {}}}, "com.example.app", "app.db");
-  for (const tw::ProjectFile& file : project.files) {
-    for (const char c : file.text)
-      require(c == '\n' || (c >= 32 && c < 127), "a file holds a byte outside printable ASCII");
+  std::vector<tw::ProjectWarning> warnings;
+  const tw::ProjectSource source =
+      tw::sourceOfDataTables({{name, entries, "table.txt", {}}}, warnings);
+  const tw::ProjectDescription project =
+      tw::describeProject(source, {"app.db", std::nullopt, {}}, warnings);
+  for (const tw::ProjectFile& file : tw::javaFiles(project, "com.example.app")) {
+    for (const char c : file.text) {
+      const auto byte = static_cast<unsigned char>(c);
+      require(c == '\n' || (byte >= 32 && byte != 127), "a file holds a control byte");
+    }
   }
   return 0;
 }

@@ -7,6 +7,12 @@ import java.io.Closeable;
  * Android's signatures. A new cursor stands before its first row, at position -1.
  */
 public interface Cursor extends Closeable {
+  int FIELD_TYPE_NULL = 0;
+  int FIELD_TYPE_INTEGER = 1;
+  int FIELD_TYPE_FLOAT = 2;
+  int FIELD_TYPE_STRING = 3;
+  int FIELD_TYPE_BLOB = 4;
+
   int getCount();
 
   int getPosition();
@@ -23,9 +29,13 @@ public interface Cursor extends Closeable {
 
   int getColumnIndex(String columnName);
 
+  int getColumnIndexOrThrow(String columnName) throws IllegalArgumentException;
+
   String getColumnName(int columnIndex);
 
   boolean isNull(int columnIndex);
+
+  int getType(int columnIndex);
 
   int getInt(int columnIndex);
 

@@ -48,6 +48,27 @@ public final class Parcel {
     writeBytes(units);
   }
 
+  /** The length, or -1 for null, then the bytes, padded to 4-byte units. */
+  public final void writeByteArray(byte[] b) {
+    if (b == null) {
+      writeInt(-1);
+      return;
+    }
+    writeInt(b.length);
+    ByteBuffer bytes = buffer(padded(b.length));
+    bytes.put(b);
+    writeBytes(bytes);
+  }
+
+  public final byte[] createByteArray() {
+    int length = readInt();
+    if (length < 0)
+      return null;
+    byte[] b = new byte[length];
+    readBytes(padded(length)).get(b);
+    return b;
+  }
+
   public final int readInt() { return readBytes(4).getInt(); }
 
   public final long readLong() { return readBytes(8).getLong(); }

@@ -24,6 +24,7 @@ public final class SQLiteDatabase {
 
   private final Connection connection;
   private final List<RowsCursor> openCursors = new ArrayList<RowsCursor>();
+  private String lastQueryTable;
   private boolean inTransaction;
   private boolean transactionSuccessful;
 
@@ -103,6 +104,7 @@ public final class SQLiteDatabase {
 
   public Cursor query(String table, String[] columns, String selection, String[] selectionArgs,
       String groupBy, String having, String orderBy) {
+    lastQueryTable = table;
     StringBuilder sql = new StringBuilder("SELECT ");
     sql.append(columns == null || columns.length == 0 ? "*" : String.join(", ", columns));
     sql.append(" FROM ").append(table);
@@ -179,6 +181,9 @@ public final class SQLiteDatabase {
     openCursors.removeIf(RowsCursor::isClosed);
     return openCursors.size();
   }
+
+  /** The table of the last call of query, for SQLiteDatabaseProbe. */
+  String lastQueryTable() { return lastQueryTable; }
 
   private static void appendWhere(
       StringBuilder sql, String whereClause, String[] whereArgs, List<Object> bindArgs) {

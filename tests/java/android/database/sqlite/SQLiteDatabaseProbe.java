@@ -9,4 +9,7 @@ public final class SQLiteDatabaseProbe {
 
   /** How many cursors from query and rawQuery are not closed yet. */
   public static int openCursors(SQLiteDatabase database) { return database.openCursorCount(); }
+
+  /** The table that the last query read, as the code under test named it. */
+  public static String lastQueryTable(SQLiteDatabase database) { return database.lastQueryTable(); }
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tw {
+
+// The upgrade steps already written into the package's folder: each V of a file
+// Migration<V-1>To<V>.java, ascending. Other files are passed over; a missing folder (or a file in
+// its place) has none. Raises tw::Failure when the steps leave a gap, since onUpgrade would then
+// skip a version.
+std::vector<int> upgradeStepsIn(const std::string& packageFolder);
+
+}  // namespace tw
