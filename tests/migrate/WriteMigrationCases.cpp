@@ -1,5 +1,6 @@
 // Writes, for each case folder of upgrade fixtures, what the Java suite runs: the steps that
-// tablewright-gen migrate writes from each version of the schema to the next, and a class Case
+// tablewright-gen migrate writes from each version of the schema to the next, the data layer that
+// tablewright-gen project then writes for the last version, and a class Case
 // with every version's statements (what each version's onCreate runs), the rows an app wrote
 // into the first version, and the hints given to migrate.
 //
@@ -144,6 +145,14 @@ void writeCase(const fs::path& folder, const fs::path& work) {
     if (tw::runCli(args, out, err) != 0)
       throw std::runtime_error(name + ", step to version " + std::to_string(v) + ": " + err.str());
   }
+  // The app's data layer for the last version: its OpenHelper's onUpgrade runs the steps above.
+  std::ostringstream out;
+  std::ostringstream err;
+  const std::string lastSchema = (folder / ("v" + std::to_string(last) + ".sql")).string();
+  if (tw::runCli({"project", "--sql", lastSchema, "--package", "cases." + name, "--out",
+                  (work / "src").string()},
+                 out, err) != 0)
+    throw std::runtime_error(name + ", project: " + err.str());
   std::ofstream java(work / "src" / "cases" / name / "Case.java", std::ios::binary);
   java << "package cases." << name << ";\n\n"
        << "public final class Case {\n"

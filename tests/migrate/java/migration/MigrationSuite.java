@@ -1,8 +1,11 @@
 package migration;
 
+import android.content.Context;
 import android.database.Cursor;
 import android.database.sqlite.SQLiteDatabase;
+import android.database.sqlite.SQLiteOpenHelper;
 import java.io.File;
+import java.lang.reflect.InvocationTargetException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Paths;
@@ -13,9 +16,10 @@ import java.util.Map;
 
 /**
  * Every upgrade case on real SQLite: version 1 made by its onCreate and filled as an app fills
- * it, upgraded by onUpgrade to the last version (and, with three versions, from the second one
- * too), then held against a fresh onCreate of the last version: the same schema, and every value
- * of every column both versions have, with its type, in every row.
+ * it, upgraded to the last version (and, with three versions, from the second one too) by the
+ * onUpgrade of the OpenHelper that project wrote, then held against a fresh onCreate of the last
+ * version: the same schema, and every value of every column both versions have, with its type,
+ * in every row.
  */
 public final class MigrationSuite {
   private static int failures;
@@ -40,7 +44,8 @@ public final class MigrationSuite {
   private static void runCase(String name, Class<?> fixture, String[][] versions, int from)
       throws Exception {
     String label = name + " from version " + from;
-    String file = name + "-" + from + ".db";
+    Class<?> openHelper = Class.forName("cases." + name + ".OpenHelper");
+    String file = (String) openHelper.getField("DATABASE_NAME").get(null);
     new File(file).delete();
     String casePackage = "cases." + name;
     int last = versions.length;
@@ -62,9 +67,11 @@ public final class MigrationSuite {
 
     SQLiteDatabase upgraded;
     try {
-      upgraded = new UpgradeHelper(file, casePackage, versions, last, false).getWritableDatabase();
-    } catch (RuntimeException e) {
-      fail(label, "the upgrade failed: " + e);
+      SQLiteOpenHelper helper = (SQLiteOpenHelper) openHelper.getConstructor(Context.class)
+          .newInstance(new Context() {});
+      upgraded = helper.getWritableDatabase();
+    } catch (InvocationTargetException e) {
+      fail(label, "the upgrade failed: " + e.getCause());
       return;
     }
     String freshFile = name + "-fresh.db";
