@@ -20,6 +20,17 @@ std::vector<std::string> rows(sqlite3* db, const std::string& sql, const std::st
   return out;
 }
 
+// The text between two marks, each mark within it doubled.
+std::string enclosed(const std::string& text, char mark) {
+  std::string out(1, mark);
+  for (char c : text) {
+    if (c == mark)
+      out += mark;
+    out += c;
+  }
+  return out + mark;
+}
+
 }  // namespace
 
 ScratchSchema::ScratchSchema(const std::vector<SchemaStatement>& statements)
@@ -72,13 +83,11 @@ std::vector<std::string> ScratchSchema::shapeOf(const std::string& table) const 
 }
 
 std::string quoted(const std::string& name) {
-  std::string out = "\"";
-  for (char c : name) {
-    if (c == '"')
-      out += '"';
-    out += c;
-  }
-  return out + "\"";
+  return enclosed(name, '"');
+}
+
+std::string literal(const std::string& text) {
+  return enclosed(text, '\'');
 }
 
 bool sameName(const std::string& a, const std::string& b) {

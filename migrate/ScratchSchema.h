@@ -34,6 +34,8 @@ class ScratchSchema {
 
 // The name in double quotes, as SQL takes any name.
 std::string quoted(const std::string& name);
+// The text as an SQL string literal, in single quotes.
+std::string literal(const std::string& text);
 
 // Whether SQLite takes the two names for one: names differ in ASCII letter case only.
 bool sameName(const std::string& a, const std::string& b);

@@ -1,6 +1,8 @@
 #include "migrate/UpgradePlan.h"
 
 #include "migrate/ScratchSchema.h"
+#include "migrate/SqlForms.h"
+#include "migrate/TableRebuild.h"
 #include "model/Failure.h"
 #include "text/TextForms.h"
 
@@ -17,16 +19,6 @@ struct TablePath {
   std::string reason;  // why it is rebuilt
   std::vector<std::string> alterations;
 };
-
-std::string literal(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) {
-    if (c == '\'')
-      out += '\'';
-    out += c;
-  }
-  return out + "'";
-}
 
 bool isBlank(char c) {
   return static_cast<unsigned char>(c) <= ' ';
@@ -49,10 +41,6 @@ std::string droppedDefinition(const std::string& with, const std::string& withou
   return removed.substr(first, last - first);
 }
 
-bool isNullDefault(const std::optional<std::string>& value) {
-  return !value || upper(*value) == "NULL";
-}
-
 bool isForeignKeyColumn(const ScratchSchema& schema, const std::string& table,
                         const std::string& column) {
   const auto keys = sqlite::prepare(schema.db(),
@@ -61,19 +49,6 @@ bool isForeignKeyColumn(const ScratchSchema& schema, const std::string& table,
   sqlite3_bind_text(keys.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_text(keys.get(), 2, column.c_str(), -1, SQLITE_TRANSIENT);
   return sqlite::step(keys.get());
-}
-
-bool hasAutoincrement(const ScratchSchema& schema, const std::string& table,
-                      const TableFacts& facts) {
-  if (!facts.keyIsRowid)
-    return false;
-  const auto key = std::find_if(facts.columns.begin(), facts.columns.end(),
-                                [](const ColumnFacts& column) { return column.keyPart == 1; });
-  int autoincrement = 0;
-  return sqlite3_table_column_metadata(schema.db(), "main", table.c_str(), key->name.c_str(),
-                                       nullptr, nullptr, nullptr, nullptr,
-                                       &autoincrement) == SQLITE_OK &&
-         autoincrement != 0;
 }
 
 bool sameFacts(const ColumnFacts& a, const ColumnFacts& b) {
@@ -277,14 +252,15 @@ class Planner {
       const SharedTable& table = difference_.shared[shared];
       const TablePath& path = paths_[shared++];
       if (path.rebuild) {
-        addGroup(step, table.name + " is rebuilt: " + path.reason + ".", rebuild(table));
+        addGroup(step, table.name + " is rebuilt: " + path.reason + ".",
+                 rebuildStatements(table, unusedName("new_" + table.name), old_, target_, hints_));
         step.rebuilds.push_back({table.name, path.reason});
       } else if (!path.alterations.empty()) {
         addGroup(step, table.name + " changes in place.", path.alterations);
       }
       if (!path.rebuild)
         addGroup(step, "Rows of " + table.name + " without a value get the one given for them.",
-                 fills(table));
+                 fillStatements(table, hints_));
     }
 
     std::vector<std::string> creations;
@@ -301,108 +277,6 @@ class Planner {
              reshapes ? "Triggers and views, as the new schema has them."
                       : "Triggers and views that are new or change.",
              creations);
-  }
-
-  // SQLite's rebuild, in the order its documentation gives: the new table under a name of its
-  // own, the rows copied, the old table dropped, the new one renamed. Renaming the old table
-  // first would turn the triggers, views and foreign keys that name it to the old copy.
-  std::vector<std::string> rebuild(const SharedTable& table) const {
-    const std::string name = table.name;
-    const std::string building = unusedName("new_" + name);
-    ScratchSchema shaping;
-    shaping.run("PRAGMA legacy_alter_table = ON");  // only the table's own name changes
-    shaping.run(table.after->sql);
-    shaping.run(renameTable(name, building));
-
-    std::string into;
-    std::string from;
-    const auto copy = [&](const std::string& column, const std::string& value) {
-      into += (into.empty() ? "" : ", ") + column;
-      from += (from.empty() ? "" : ", ") + value;
-    };
-    const bool keyCopied =
-        std::any_of(table.columns.begin(), table.columns.end(), [&](const ColumnSource& c) {
-          return c.from && c.column->keyPart == 1 && table.after->keyIsRowid;
-        });
-    const bool rowidNamed = std::any_of(
-        table.after->columns.begin(), table.after->columns.end(), [](const ColumnFacts& c) {
-          return sameName(c.name, "rowid") || sameName(c.name, "oid") ||
-                 sameName(c.name, "_rowid_");
-        });
-    // Rows keep their rowid, which an app may hold on to, as they keep every other value.
-    if (!table.before->withoutRowid && !table.after->withoutRowid && !keyCopied && !rowidNamed)
-      copy("rowid", quoted(name) + ".rowid");
-    for (const ColumnSource& column : table.columns) {
-      const std::optional<std::string> value = valueOf(table, column);
-      if (value)
-        copy(quoted(column.column->name), *value);
-    }
-    std::vector<std::string> statements = {shaping.sqlOf(building)};
-    if (!into.empty())
-      statements.push_back("INSERT INTO " + quoted(building) + " (" + into + ") SELECT " + from +
-                           " FROM " + quoted(name));
-    if (hasAutoincrement(old_, table.oldName, *table.before) &&
-        hasAutoincrement(target_, name, *table.after)) {
-      // AUTOINCREMENT promises never to give a deleted row's id again: the new table takes
-      // the old one's count.
-      statements.push_back("DELETE FROM sqlite_sequence WHERE name = " + literal(building));
-      statements.push_back("UPDATE sqlite_sequence SET name = " + literal(building) +
-                           " WHERE name = " + literal(name));
-    }
-    statements.push_back("DROP TABLE " + quoted(name));
-    statements.push_back(renameTable(building, name));
-    return statements;
-  }
-
-  // The value a column of the rebuilt table takes from the old row, or none to let its default
-  // or NULL fill it. Qualified by the table, a name can never be read as text.
-  std::optional<std::string> valueOf(const SharedTable& table, const ColumnSource& column) const {
-    const ColumnFacts& facts = *column.column;
-    const std::optional<std::string> fill = fillOf(table.name, facts.name);
-    const bool rowidAlias = table.after->keyIsRowid && facts.keyPart == 1;
-    if (column.from) {
-      const std::string value = quoted(table.name) + "." + quoted(column.from->name);
-      const bool mayHoldNull = !column.from->notNull &&
-                               !(table.before->keyIsRowid && column.from->keyPart == 1) &&
-                               !(table.before->withoutRowid && column.from->keyPart > 0);
-      if (fill)
-        return "coalesce(" + value + ", " + *fill + ")";
-      if (facts.notNull && mayHoldNull && !rowidAlias) {
-        if (isNullDefault(facts.defaultValue))
-          failNoValue(table.name, facts.name,
-                      "becomes NOT NULL without a default, and rows may hold NULL there");
-        return "coalesce(" + value + ", " + *facts.defaultValue + ")";
-      }
-      return value;
-    }
-    if (fill)
-      return fill;
-    if (facts.notNull && isNullDefault(facts.defaultValue) && !rowidAlias && !facts.generated)
-      failNoValue(table.name, facts.name, "is new, NOT NULL and without a default");
-    return std::nullopt;
-  }
-
-  // The fills of a table altered in place: ADD COLUMN leaves its default or NULL in every row.
-  std::vector<std::string> fills(const SharedTable& table) const {
-    std::vector<std::string> updates;
-    for (const ColumnSource& column : table.columns)
-      if (const auto fill = fillOf(table.name, column.column->name))
-        updates.push_back("UPDATE " + quoted(table.name) + " SET " + quoted(column.column->name) +
-                          " = " + *fill + " WHERE " + quoted(column.column->name) + " IS NULL");
-    return updates;
-  }
-
-  [[noreturn]] static void failNoValue(const std::string& table, const std::string& column,
-                                       const std::string& why) {
-    throw Failure("The column '" + table + "." + column + "' " + why + "; give --fill " + table +
-                  "." + column + "=VALUE for the rows that have none");
-  }
-
-  std::optional<std::string> fillOf(const std::string& table, const std::string& column) const {
-    for (const auto& [at, value] : hints_.fills)
-      if (sameName(at.first, table) && sameName(at.second, column))
-        return value;
-    return std::nullopt;
   }
 
   // The step, run on a private copy of the old schema, must give the new one: the same tables
@@ -464,24 +338,10 @@ class Planner {
     return false;
   }
 
+  // A name for the rebuilt table that neither schema has.
   std::string unusedName(std::string name) const {
     while (!old_.sqlOf(name).empty() || !target_.sqlOf(name).empty()) name = "new_" + name;
     return name;
-  }
-
-  static std::string alterTable(const std::string& table) { return "ALTER TABLE " + quoted(table); }
-
-  static std::string renameTable(const std::string& from, const std::string& to) {
-    return alterTable(from) + " RENAME TO " + quoted(to);
-  }
-
-  static std::string renameColumn(const std::string& table, const std::string& from,
-                                  const std::string& to) {
-    return alterTable(table) + " RENAME COLUMN " + quoted(from) + " TO " + quoted(to);
-  }
-
-  static std::string dropStatement(const SchemaStatement& statement) {
-    return "DROP " + upper(statement.type) + " " + quoted(statement.name);
   }
 
   const ImportedSchema& before_;
