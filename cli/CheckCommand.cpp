@@ -18,7 +18,7 @@ CommandResult runCheck(const std::vector<std::string>& args, std::ostream& err) 
   const SourceTable table = readNamedTable("check", options);
   reportNotices(err, table);
   bool failing = false;
-  for (const Finding& finding : tableFindings(table.name, table.entries)) {
+  for (const Finding& finding : tableFindings(table.name, table.entries, table.facts)) {
     err << findingLine(table.origin, finding) << "\n";
     failing = failing || finding.error;
   }

@@ -80,8 +80,10 @@ const std::string_view kCheckHelp =
                              [--allow-drop] [--fill TABLE.COLUMN=VALUE]...
 Report, before the text is pasted, what in the table NAME would give Java or SQL that fails:
 names that are Java keywords or not Java identifiers, SQLite keywords left unquoted, field
-names that SQLite takes for the same, more than one PRIMARY KEY, no field named id, and types
-that the window does not map to a Java type.
+names that SQLite takes for the same, more than one PRIMARY KEY, no field named id, types
+that the window does not map to a Java type, and keys that the insert, update and delete
+methods miss at run time: an id that is not the table's INTEGER PRIMARY KEY, a delete or an
+update by a field that is not the table's whole primary key.
 
 Each finding is one line on standard error, FILE:LINE: error: TEXT when the emitted code would
 fail to compile or run, FILE:LINE: warning: TEXT otherwise. For a table file, FILE is the table

@@ -3,6 +3,8 @@
 #include "model/Failure.h"
 #include "project/JavaNames.h"
 #include "project/SqliteProbe.h"
+#include "project/StatementOrder.h"
+#include "schema/FieldTypes.h"
 #include "schema/NameChecks.h"
 #include "text/TextForms.h"
 
@@ -22,38 +24,20 @@ constexpr std::array<std::string_view, 20> kTakenClassNames = {
     "OpenHelper",       "Override",      "Parcel",  "Parcelable",   "SQLiteDatabase",
     "SQLiteOpenHelper", "String",        "System",  "SQLException", "Arrays"};
 
-std::string quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
+// Migration<N>To<M> is the name of an upgrade step's class, which the package may hold.
+bool namesAnUpgradeStep(std::string_view name) {
+  const auto digits = [](std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  constexpr std::string_view head = "Migration";
+  const std::size_t to = name.find("To");
+  return name.substr(0, head.size()) == head && to != std::string_view::npos &&
+         digits(name.substr(head.size(), to - head.size())) && digits(name.substr(to + 2));
 }
 
-// Runs every statement in the probe, each as soon as what it needs is there; gives the order in
-// which SQLite took them. A statement SQLite refuses after every other has run is refused in
-// every order.
-std::vector<std::size_t> createInOrder(SqliteProbe& probe,
-                                       const std::vector<SourceStatement>& statements) {
-  std::vector<std::size_t> order;
-  std::vector<std::size_t> waiting(statements.size());
-  for (std::size_t i = 0; i < waiting.size(); ++i) waiting[i] = i;
-  while (!waiting.empty()) {
-    std::vector<std::size_t> refused;
-    std::string lastRefusal;
-    for (std::size_t i : waiting) {
-      if (auto refusal = probe.run(statements[i].statement.sql)) {
-        refused.push_back(i);
-        lastRefusal = *refusal;
-      } else {
-        order.push_back(i);
-      }
-    }
-    if (refused.size() == waiting.size()) {
-      const SchemaStatement& first = statements[refused.front()].statement;
-      throw Failure("\"" + statements[refused.front()].origin + "\": SQLite refuses the " +
-                    first.type + " " + first.name + " in every order of the schema: " +
-                    (refused.size() == 1 ? lastRefusal : *probe.run(first.sql)));
-    }
-    waiting = std::move(refused);
-  }
-  return order;
+std::string quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
 }
 
 // Gives `name`, or the first of name2, name3, ... that `taken` does not hold, and takes it.
@@ -79,29 +63,24 @@ std::string same(const std::string& name) {
   return name;
 }
 
-ValueType valueTypeFor(std::string_view declaredType) {
-  const std::string type = upper(declaredType);
-  auto holds = [&](std::string_view part) { return type.find(part) != std::string::npos; };
-  if (holds("INT"))
-    return ValueType::Long;
-  if (holds("CHAR") || holds("CLOB") || holds("TEXT"))
-    return ValueType::String;
-  if (holds("BLOB"))
-    return ValueType::Bytes;
-  if (holds("REAL") || holds("FLOA") || holds("DOUB"))
-    return ValueType::Double;
-  // NUMERIC affinity, and no type at all: a boolean is stored as 0 or 1; anything else may hold
-  // integers, reals and text alike, which only text keeps exactly.
-  if (holds("BOOL"))
-    return ValueType::Long;
-  return ValueType::String;
-}
+// How a model holds a column: by its affinity, as the importer finds it. NUMERIC affinity may
+// hold integers, reals and text alike, and a column without a type anything: only text keeps
+// each exactly, but for a boolean, stored as 0 or 1.
+struct HeldType {
+  ValueType type;
+  bool mixed;  // String for values that may be numbers
+};
 
-// TEXT affinity: SQLite turns every number written to the column into text.
-bool holdsOnlyText(std::string_view declaredType) {
-  const std::string type = upper(declaredType);
-  auto holds = [&](std::string_view part) { return type.find(part) != std::string::npos; };
-  return !holds("INT") && (holds("CHAR") || holds("CLOB") || holds("TEXT"));
+HeldType heldTypeFor(std::string_view declaredType) {
+  const FieldType field = fieldTypeFor(declaredType);
+  if (field.item == "INTEGER")
+    return {ValueType::Long, false};
+  if (field.item == "REAL")
+    return {field.fromNumeric ? ValueType::String : ValueType::Double, field.fromNumeric};
+  if (field.item == "TEXT")
+    return {ValueType::String, field.fromNumeric};
+  const bool typeless = trim(declaredType).empty();  // BLOB affinity, declared or by no type
+  return {typeless ? ValueType::String : ValueType::Bytes, typeless};
 }
 
 // Describes the names of one table or view; the project's names so far are in `taken`.
@@ -144,7 +123,13 @@ class TableDescriber {
     std::string name = className(table.sqlName);
     if (name.empty())
       name = "Table";
-    if (std::find(kTakenClassNames.begin(), kTakenClassNames.end(), name) != kTakenClassNames.end())
+    // Its files' names, <Class>DataSource.java the longest, must fit a file system's 255 bytes.
+    constexpr std::size_t kLongestClass = 255 - std::string_view("DataSource.java").size() - 4;
+    if (name.size() > kLongestClass)
+      name.resize(kLongestClass);
+    const bool taken =
+        std::find(kTakenClassNames.begin(), kTakenClassNames.end(), name) != kTakenClassNames.end();
+    if (taken || namesAnUpgradeStep(name))
       name += "_";
     // Classes are compared without case: on some file systems their files would be one file.
     // The data source's class is taken with the model's.
@@ -182,8 +167,9 @@ class TableDescriber {
       warn(line, "column " + quoted(facts.name) + " is quoted in SQL: " + whyQuoted(facts.name));
     column.constant =
         unique(table.constant + "_" + constantName(column.property), constants_, same);
-    column.type = valueTypeFor(facts.declaredType);
-    column.mixed = column.type == ValueType::String && !holdsOnlyText(facts.declaredType);
+    const HeldType held = heldTypeFor(facts.declaredType);
+    column.type = held.type;
+    column.mixed = held.mixed;
     column.nullable = !facts.notNull;
     column.generated = facts.generated;
     column.hasDefault = facts.defaultValue.has_value();
@@ -284,7 +270,8 @@ ProjectDescription describeProject(const ProjectSource& source, const ProjectSet
       warnings.push_back({statement.origin,
                           {0, false,
                            type + " " + quoted(statement.statement.name) +
-                               " left out: SQLite cannot read its columns: " + failure.what()}});
+                               " gets no classes: SQLite cannot read its columns (" +
+                               failure.what() + "); onCreate still creates it"}});
     }
   }
   return project;

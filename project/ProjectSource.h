@@ -31,9 +31,10 @@ struct ProjectSource {
 // A database's or an SQL file's schema: its own statements, as SQLite holds them.
 ProjectSource sourceOfSchema(const ImportedSchema& schema, const std::string& path);
 
-// The tables of a Data folder, which hold no SQL: each becomes the CREATE TABLE statement the
-// window's Create page writes for it. A table SQLite refuses, or whose name an earlier table
-// already takes, is left out with a warning.
+// The tables of a Data folder, which hold no SQL: each becomes the CREATE TABLE statement that
+// project has always written for it, the Create page's with its names quoted where SQL needs
+// it. A table SQLite refuses, or whose name an earlier table already takes, is left out with a
+// warning.
 ProjectSource sourceOfDataTables(const std::vector<SourceTable>& tables,
                                  std::vector<ProjectWarning>& warnings);
 

@@ -61,10 +61,18 @@ class Staging {
     staged_.push_back(std::make_unique<StagedContent>(target, text, calls));
   }
 
-  // Puts every staged file in its place; from here on the folders stay.
-  void keep() {
+  // Puts every staged file in its place; from here on the folders stay, and the folders made
+  // reach the disk with the folders that hold them, as each rename did with its own.
+  void keep(SystemCalls& calls) {
     for (const std::unique_ptr<StagedContent>& file : staged_) file->commit();
     staged_.clear();
+    for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder) {
+      const std::string parent = folder->substr(0, folder->rfind('/') + 1);
+      Descriptor holder(
+          calls, open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      if (holder.get() < 0 || calls.fsync(holder.get()) != 0)
+        failFile("Cannot create folder", *folder, errno);
+    }
     folders_.clear();
   }
 
@@ -115,7 +123,7 @@ WriteCounts writeProject(const std::string& out, const std::vector<ProjectFile>&
     staging.makeFolders(out, change.file->path);
     staging.stage(change.target, change.file->text, calls);
   }
-  staging.keep();
+  staging.keep(calls);
   counts.written = static_cast<int>(changes.size());
   return counts;
 }

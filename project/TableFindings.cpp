@@ -3,6 +3,7 @@
 #include "emit/EmitHelpers.h"
 #include "emit/TextForms.h"
 #include "model/FieldList.h"
+#include "project/KeyFindings.h"
 #include "project/SqliteProbe.h"
 #include "schema/NameChecks.h"
 
@@ -106,7 +107,8 @@ void checkFieldType(Findings& findings, int line, std::string_view type) {
 }  // namespace
 
 std::vector<Finding> tableFindings(std::string_view tableName,
-                                   const std::vector<std::string>& entries) {
+                                   const std::vector<std::string>& entries,
+                                   const TableFacts& facts) {
   FieldList fields;
   fields.ReplaceEntries(entries);
   SqliteProbe probe;
@@ -152,6 +154,10 @@ std::vector<Finding> tableFindings(std::string_view tableName,
   if (!findings.anyError()) {
     if (auto failure = probe.tryCreate(createStatement(tableName, fields)))
       findings.error(0, "the CREATE statement fails in SQLite: " + *failure);
+  }
+  if (!findings.anyError()) {
+    for (Finding& finding : keyFindings(tableName, entries, facts))
+      findings.error(finding.line, std::move(finding.message));
   }
   std::vector<Finding> all = findings.take();
   std::stable_sort(all.begin(), all.end(),

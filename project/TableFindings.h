@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "schema/SchemaFacts.h"
+
 namespace tw {
 
 // One thing in a table that the window would turn into Java or SQL that is wrong. An error is a
@@ -15,9 +17,11 @@ struct Finding {
 };
 
 // Everything check reports about a table, the table's own findings first, then the fields' in
-// the order of their lines.
+// the order of their lines. `facts`, where the table comes from a schema, is the table as SQLite
+// holds it, its keys included, which the entries do not tell.
 std::vector<Finding> tableFindings(std::string_view tableName,
-                                   const std::vector<std::string>& entries);
+                                   const std::vector<std::string>& entries,
+                                   const TableFacts& facts = {});
 
 // "FILE:LINE: error: TEXT", or "FILE: warning: TEXT" for the table itself.
 std::string findingLine(const std::string& file, const Finding& finding);

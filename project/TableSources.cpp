@@ -48,7 +48,8 @@ std::vector<SourceTable> tablesOf(const ImportedSchema& schema, const std::strin
   ScratchDatabase scratch;
   std::vector<SourceTable> tables;
   for (const ImportedTable& table : schema.tables)
-    tables.push_back({table.name, table.entries, path, noticesBeyondNames(table, scratch)});
+    tables.push_back(
+        {table.name, table.entries, path, noticesBeyondNames(table, scratch), table.facts});
   notices.insert(notices.end(), schema.notices.begin(), schema.notices.end());
   return tables;
 }
@@ -77,7 +78,7 @@ SourceTable findTable(std::vector<SourceTable> tables, std::string_view tableNam
 }
 
 SourceTable readTableFromFile(const std::string& path, std::string_view tableName) {
-  return {std::string(tableName), readTableFile(path), path, {}};
+  return {std::string(tableName), readTableFile(path), path, {}, {}};
 }
 
 SourceTable readTableFromData(const std::string& folder, std::string_view tableName) {

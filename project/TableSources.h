@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "schema/SchemaFacts.h"
+
 namespace tw {
 
 // One table as a front end hands it to the emitters: its name as the window's name box would
@@ -14,6 +16,7 @@ struct SourceTable {
   std::vector<std::string> entries;
   std::string origin;  // the file the entries were read from
   std::vector<std::string> notices;
+  TableFacts facts;  // as SQLite holds the table, for a table of a schema; none for a table file
 };
 
 // The table in one table file. Raises tw::Failure "Cannot open file ..." as Load does.

@@ -159,6 +159,62 @@ TEST_F(CheckTest, FindingsOfASchemaNameItsFileAndTheFieldsPosition) {
                          "keyword\n");
 }
 
+// The window's insert, delete and update key on the field named id and on the first field; each
+// table whose key is another is a run-time fault, and no table whose key is that field is one.
+TEST_F(CheckTest, EveryKeyTheWindowsMethodsMissIsAnError) {
+  const std::string sql = folder / "schema.sql";
+  writeFile(sql,
+            "CREATE TABLE ok (id INTEGER PRIMARY KEY, name TEXT);\n"
+            "CREATE TABLE textkey (id TEXT PRIMARY KEY, name TEXT);\n"
+            "CREATE TABLE tagged (tag_key INTEGER PRIMARY KEY, label TEXT);\n"
+            "CREATE TABLE notrowid (id INT PRIMARY KEY, name TEXT);\n"
+            "CREATE TABLE comp (id INTEGER, lang TEXT, PRIMARY KEY (id, lang));\n"
+            "CREATE TABLE nokey (name TEXT, id TEXT);\n"
+            "CREATE TABLE keylast (name TEXT, id INTEGER PRIMARY KEY);\n");
+  const std::string insert =
+      ": error: insert sets 'id' to the new row id, but it is not the table's INTEGER PRIMARY "
+      "KEY: the row keeps another id than its model";
+  const std::string update =
+      ": error: update keys on the first field 'FIELD', which is not the table's primary key: it "
+      "changes every row that shares its value";
+  const std::string del =
+      ": error: delete keys on 'id', which is WHAT the table's primary key: it removes every row "
+      "that shares its value";
+  auto with = [](std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
+  struct Case {
+    const char* table;
+    std::vector<std::string> findings;  // after "FILE:LINE", the importer's notices left out
+  };
+  const std::vector<Case> cases = {
+      {"ok", {}},
+      {"textkey", {}},
+      {"tagged", {}},
+      {"notrowid", {":1" + insert}},
+      {"comp",
+       {":1" + insert, ":1" + with(del, "WHAT", "only part of"),
+        ":1" + with(update, "FIELD", "id")}},
+      {"nokey", {":1" + with(update, "FIELD", "name"), ":2" + with(del, "WHAT", "not")}},
+      {"keylast", {":1" + with(update, "FIELD", "name")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    const Outcome run = runGen({"check", "--table", c.table, "--sql", sql});
+    std::string errors;
+    for (std::size_t line = 0, end; (end = run.err.find('\n', line)) != std::string::npos;
+         line = end + 1) {
+      if (run.err.compare(line, sql.size() + 1, sql + ":") == 0 &&
+          run.err.find(": error: ", line) < end)
+        errors += run.err.substr(line + sql.size(), end - line - sql.size()) + "\n";
+    }
+    std::string expected;
+    for (const std::string& finding : c.findings) expected += finding + "\n";
+    EXPECT_EQ(errors, expected);
+    EXPECT_EQ(run.status, c.findings.empty() ? 0 : 1) << run.err;
+  }
+}
+
 TEST_F(CheckTest, UnreadableInputIsAnInputError) {
   const Outcome run = runGen({"check", "--table", "person", "--file", folder / "none.txt"});
   EXPECT_EQ(run.status, 1);

@@ -394,14 +394,17 @@ TEST_F(ProjectTest, TableFilesSqliteRefusesAreLeftOut) {
   table("PERSON.txt", {"INTEGER PRIMARY KEY=id", "TEXT DEFAULT \"x\"=note"});
   const Outcome run = project();
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, data +
-                         "/EVIL.txt: warning: table 'evil' left out: SQLite refuses its CREATE "
-                         "statement: more than one statement\n" +
-                         data +
-                         "/NONAME.txt: warning: table 'noname' left out: field 2 has no name\n" +
-                         data +
-                         "/TWICE.txt: warning: table 'twice' left out: SQLite refuses its CREATE "
-                         "statement: duplicate column name: name\n");
+  EXPECT_EQ(
+      run.err,
+      data +
+          "/EVIL.txt: warning: table 'evil' left out: SQLite refuses its CREATE "
+          "statement: more than one statement; no file and no CREATE is written for it\n" +
+          data +
+          "/NONAME.txt: warning: table 'noname' left out: field 2 has no name; no file and no "
+          "CREATE is written for it\n" +
+          data +
+          "/TWICE.txt: warning: table 'twice' left out: SQLite refuses its CREATE "
+          "statement: duplicate column name: name; no file and no CREATE is written for it\n");
   EXPECT_NE(
       written("OpenHelper.java")
           .find("\"CREATE TABLE person (id INTEGER PRIMARY KEY, note TEXT DEFAULT \\\"X\\\")\","),

@@ -61,7 +61,7 @@ TEST(FuzzRegressionTest, ARefusalReadsNothingPastTheText) {
 TEST(FuzzRegressionTest, ATableNameWithALineBreakAndACommentEnd) {
   std::vector<ProjectWarning> warnings;
   const ProjectSource source =
-      sourceOfDataTables({{"a\r*/b", {"INTEGER PRIMARY KEY=id"}, "table.txt", {}}}, warnings);
+      sourceOfDataTables({{"a\r*/b", {"INTEGER PRIMARY KEY=id"}, "table.txt", {}, {}}}, warnings);
   const ProjectDescription project =
       describeProject(source, {"app.db", std::nullopt, {}}, warnings);
   for (const ProjectFile& file : javaFiles(project, "com.example.app")) {

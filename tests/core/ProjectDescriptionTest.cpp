@@ -136,6 +136,9 @@ TEST(ProjectDescriptionTest, EachKindOfTableGetsItsKeyTypesAndNames) {
        "  rowid String rowid HIDDEN_ROWID\n"
        "  _rowid_ String rowid2 HIDDEN_ROWID2\n"
        "  oid String oid HIDDEN_OID\n"},
+      {"CREATE TABLE migration_1_to_2 (id INTEGER PRIMARY KEY)",
+       "Migration1To2_ TABLE_MIGRATION1_TO2 migration_1_to_2, rowid alias\n"
+       "  id Long id MIGRATION1_TO2_ID key 1\n"},
       {"CREATE TABLE cursor (a INTEGER, b INTEGER GENERATED ALWAYS AS (a * 2))",
        "Cursor_ TABLE_CURSOR cursor, rowid rowid as rowid\n"
        "  a Long a CURSOR_A\n"
@@ -180,6 +183,20 @@ TEST(ProjectDescriptionTest, AViewIsOnlyReadAndEveryAdaptationIsAWarningNamingIt
             "SQL name\n"
             "app.sql: warning: view 'names': a view is only read: its data source has findAll, "
             "and no insert, update, delete or find\n");
+}
+
+TEST(ProjectDescriptionTest, AClassNameIsShortEnoughForItsFilesNames) {
+  const std::string name(300, 'a');
+  std::vector<ProjectWarning> warnings;
+  const ProjectDescription project =
+      described("CREATE TABLE " + name + " (id INTEGER PRIMARY KEY);", warnings);
+  ASSERT_EQ(project.tables.size(), 1u);
+  const std::string klass = project.tables[0].className;
+  EXPECT_EQ(klass, "A" + std::string(235, 'a'));
+  EXPECT_EQ((klass + "DataSource.java").size() + 4, 255u) << "room for a number after it";
+  EXPECT_EQ(project.tables[0].sqlName, name);
+  EXPECT_EQ(warningLines(warnings),
+            "app.sql: warning: table '" + name + "': its class is '" + klass + "'\n");
 }
 
 TEST(ProjectDescriptionTest, ConstantsThatWouldClashAreNumbered) {
@@ -238,6 +255,20 @@ TEST(ProjectDescriptionTest, AStatementSqliteRefusesInEveryOrderIsBadInput) {
   }
 }
 
+TEST(ProjectDescriptionTest, AViewSqliteCannotReadIsCreatedButGetsNoClasses) {
+  ProjectSource source = sqlSource("CREATE TABLE t (id INTEGER PRIMARY KEY);");
+  source.statements.push_back(
+      {{"view", "v", "v", "CREATE VIEW v AS SELECT x FROM gone"}, "app.sql"});
+  std::vector<ProjectWarning> warnings;
+  const ProjectDescription project =
+      describeProject(source, {"app.db", std::nullopt, {}}, warnings);
+  EXPECT_EQ(project.createStatements.size(), 2u);
+  ASSERT_EQ(project.tables.size(), 1u);
+  EXPECT_EQ(warningLines(warnings),
+            "app.sql: warning: view 'v' gets no classes: SQLite cannot read its columns (no such "
+            "table: main.gone); onCreate still creates it\n");
+}
+
 TEST(ProjectDescriptionTest, TheVersionIsTheDatabasesOrTheOneAskedForNeverLower) {
   struct Case {
     int userVersion;
@@ -264,10 +295,14 @@ TEST(ProjectDescriptionTest, TheVersionIsTheDatabasesOrTheOneAskedForNeverLower)
 
 TEST(ProjectDescriptionTest, TableFilesBecomeTheWindowsCreateStatementOrAreLeftOut) {
   const std::vector<SourceTable> tables = {
-      {"person", {"INTEGER PRIMARY KEY=Id", "TEXT=first name", "VARCHAR(20)=group"}, "P.txt", {}},
-      {"PERSON", {"TEXT=x"}, "P2.txt", {}},
-      {"bad", {"INTEGER PRIMARY KEY=a", "INTEGER PRIMARY KEY=b"}, "B.txt", {}},
-      {"empty", {}, "E.txt", {}},
+      {"person",
+       {"INTEGER PRIMARY KEY=Id", "TEXT=first name", "VARCHAR(20)=group"},
+       "P.txt",
+       {},
+       {}},
+      {"PERSON", {"TEXT=x"}, "P2.txt", {}, {}},
+      {"bad", {"INTEGER PRIMARY KEY=a", "INTEGER PRIMARY KEY=b"}, "B.txt", {}, {}},
+      {"empty", {}, "E.txt", {}, {}},
   };
   std::vector<ProjectWarning> warnings;
   const ProjectSource source = sourceOfDataTables(tables, warnings);
@@ -277,10 +312,11 @@ TEST(ProjectDescriptionTest, TableFilesBecomeTheWindowsCreateStatementOrAreLeftO
             "VARCHAR(20))");
   EXPECT_EQ(warningLines(warnings),
             "P2.txt: warning: table 'person' left out: an earlier table file gives a table of the "
-            "same name\n"
+            "same name; no file and no CREATE is written for it\n"
             "B.txt: warning: table 'bad' left out: SQLite refuses its CREATE statement: table "
-            "\"bad\" has more than one primary key\n"
-            "E.txt: warning: table 'empty' left out: it has no fields\n");
+            "\"bad\" has more than one primary key; no file and no CREATE is written for it\n"
+            "E.txt: warning: table 'empty' left out: it has no fields; no file and no CREATE is "
+            "written for it\n");
 }
 
 TEST(ProjectDescriptionTest, UpgradeStepsAreTheMigrationFilesOfThePackage) {

@@ -528,6 +528,22 @@ TEST_F(ProjectFaultsTest, AKillAtAnyStepLeavesEachFileOldOrNewAndTheNextRunClean
   }
 }
 
+// A folder the run made reaches the disk with the folder that holds it, after the renames: the
+// files are in place, and the user hears that they may not outlive a power loss.
+TEST_F(ProjectFaultsTest, AMadeFolderThatDoesNotReachTheDiskIsReported) {
+  fs::remove_all(out_);
+  FaultyCalls whole({});
+  write(whole);
+  const Strings& calls = whole.made();
+  const auto fsyncs = static_cast<int>(std::count(calls.begin(), calls.end(), "fsync"));
+  EXPECT_EQ(calls.back(), "close") << "the last folder's, after its fsync";
+  fs::remove_all(out_);
+  FaultyCalls failing({{"fsync", fsyncs, EIO}});
+  EXPECT_EQ(failureOf([&] { write(failing); }),
+            "Cannot create folder \"" + out_ + "\". Input/output error");
+  EXPECT_EQ(namesIn(package_), (Strings{"A.java", "B.java"}));
+}
+
 TEST_F(ProjectFaultsTest, ARunRemovesWhatEarlierVersionsLeftBesideItsFiles) {
   writeFile(package_ + "/.A.java.a1B2c3", "half");
   writeFile(package_ + "/.B.java.XyZ789", "half");

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<tw::ProjectWarning> warnings;
   const tw::ProjectSource source =
-      tw::sourceOfDataTables({{name, entries, "table.txt", {}}}, warnings);
+      tw::sourceOfDataTables({{name, entries, "table.txt", {}, {}}}, warnings);
   const tw::ProjectDescription project =
       tw::describeProject(source, {"app.db", std::nullopt, {}}, warnings);
   for (const tw::ProjectFile& file : tw::javaFiles(project, "com.example.app")) {

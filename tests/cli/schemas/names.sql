@@ -1,7 +1,7 @@
 -- Names that Java or SQL cannot take as they stand: SQL and Java keywords, a space, a class the
 -- generated code uses, a table named with a space and capitals, a column named rowid, generated
--- columns, a STRICT table, a CHECK; and the table Android keeps in every app's database, which
--- the app's own helper must not create again.
+-- columns, a STRICT table, a CHECK, a full-text table (whose own tables SQLite makes); and the
+-- table Android keeps in every app's database, which the app's own helper must not create again.
 PRAGMA user_version = 1;
 CREATE TABLE "order" (
   id INTEGER PRIMARY KEY,
@@ -34,3 +34,5 @@ INSERT INTO odd VALUES ('r1', 'one'), ('r1', 'one'), (NULL, 'three');
 INSERT INTO counts VALUES (1, 10), (2, 0);
 INSERT INTO shape (a, c2) VALUES (1, 'x'), (NULL, NULL);
 INSERT INTO android_metadata VALUES ('en_US');
+CREATE VIRTUAL TABLE note_search USING fts4 (title, body);
+INSERT INTO note_search (title, body) VALUES ('first', 'a note'), ('second', NULL);
