@@ -1,6 +1,7 @@
 // tablewright-gen, run in-process as main() runs it, beside the floor of writing the same bytes
 // with one write call: emit of every output for 2,000 fields into a file, and project for a
-// 50-table database, writing every file anew and re-running over files that are up to date.
+// 50-table database, writing every file anew, in Java and in Kotlin, and re-running over files
+// that are up to date.
 // Run by scripts/bench, which prints the report of figures and ratios.
 
 #include "bench/BenchFields.h"
@@ -13,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,30 +64,33 @@ std::string benchDatabase() {
   return path;
 }
 
-std::vector<std::string> projectArgs(const fs::path& out) {
-  return {"project",         "--db",  benchDatabase(), "--package",
-          "com.example.app", "--out", out.string()};
+std::vector<std::string> projectArgs(const fs::path& out, const std::string& lang = "java") {
+  return {"project", "--db",       benchDatabase(), "--package", "com.example.app",
+          "--out",   out.string(), "--lang",        lang};
 }
 
-// The files project writes, with their bytes, from one run made before the benchmarks.
-const std::vector<std::pair<fs::path, std::string>>& projectFiles() {
-  static const std::vector<std::pair<fs::path, std::string>> files = [] {
-    const fs::path out = root() / "reference";
+using Files = std::vector<std::pair<fs::path, std::string>>;
+
+// The files project writes in the language, with their bytes, from one run made before the
+// benchmarks.
+const Files& projectFiles(const std::string& lang = "java") {
+  static std::map<std::string, Files> files;
+  if (files.count(lang) == 0) {
+    const fs::path out = root() / ("reference-" + lang);
     fs::create_directories(out);
     std::ostringstream ignored;
-    runOrDie(projectArgs(out), ignored);
-    std::vector<std::pair<fs::path, std::string>> found;
+    runOrDie(projectArgs(out, lang), ignored);
+    Files& found = files[lang];
     for (const auto& entry : fs::recursive_directory_iterator(out)) {
       if (entry.is_regular_file())
         found.emplace_back(fs::relative(entry.path(), out), plainRead(entry.path().string()));
     }
-    return found;
-  }();
-  return files;
+  }
+  return files[lang];
 }
 
-void removeFiles(const fs::path& out) {
-  for (const auto& [path, bytes] : projectFiles()) fs::remove(out / path);
+void removeFiles(const fs::path& out, const std::string& lang) {
+  for (const auto& [path, bytes] : projectFiles(lang)) fs::remove(out / path);
 }
 
 void registerEmit() {
@@ -108,33 +113,39 @@ void registerEmit() {
       });
 }
 
-void registerProject() {
-  const fs::path fresh = root() / "fresh";
-  const fs::path current = root() / "current";
+// Every file written anew into a folder from which they were removed.
+void registerFreshProject(const std::string& name, const std::string& lang) {
+  const fs::path fresh = root() / ("fresh-" + lang);
   registerFigure(
-      "project", kProjectTables,
-      [fresh](benchmark::State& state) {
+      name, kProjectTables,
+      [fresh, lang](benchmark::State& state) {
         fs::create_directories(fresh);
         std::ostringstream ignored;
         for (auto _ : state) {
           state.PauseTiming();
-          removeFiles(fresh);
+          removeFiles(fresh, lang);
           state.ResumeTiming();
-          runOrDie(projectArgs(fresh), ignored);
+          runOrDie(projectArgs(fresh, lang), ignored);
         }
       },
       // Project makes each file reach the disk before it takes its place, and so does the floor.
-      [fresh](benchmark::State& state) {
-        for (const auto& [path, bytes] : projectFiles())
+      [fresh, lang](benchmark::State& state) {
+        for (const auto& [path, bytes] : projectFiles(lang))
           fs::create_directories((fresh / path).parent_path());
         for (auto _ : state) {
           state.PauseTiming();
-          removeFiles(fresh);
+          removeFiles(fresh, lang);
           state.ResumeTiming();
-          for (const auto& [path, bytes] : projectFiles())
+          for (const auto& [path, bytes] : projectFiles(lang))
             plainDurableWrite((fresh / path).string(), bytes);
         }
       });
+}
+
+void registerProject() {
+  const fs::path current = root() / "current";
+  registerFreshProject("project", "java");
+  registerFreshProject("project --lang kotlin", "kotlin");
   registerFigure(
       "project unchanged", kProjectTables,
       [current](benchmark::State& state) {

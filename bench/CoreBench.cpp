@@ -6,7 +6,7 @@
 #include "bench/BenchFiles.h"
 #include "bench/FloorReport.h"
 #include "emit/Emitters.h"
-#include "emit/TextForms.h"
+#include "emit/JavaNamesAndTypes.h"
 #include "model/FieldList.h"
 #include "model/TableFiles.h"
 

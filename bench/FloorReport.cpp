@@ -8,9 +8,6 @@ namespace tw::bench {
 
 namespace {
 
-constexpr int kLinearFrom = 10000;
-constexpr int kLinearTo = 100000;
-
 struct Registered {
   std::string figure;
   int fields;
@@ -43,10 +40,16 @@ std::string formatTime(double seconds) {
 
 }  // namespace
 
-void registerFigure(std::string_view figure, int fields, Measure measure, Measure floor) {
+void registerFigure(std::string_view figure, int fields, Measure measure, Measure floor,
+                    int iterations) {
   registered().push_back({std::string(figure), fields});
-  benchmark::RegisterBenchmark(figureName(figure, fields).c_str(), std::move(measure));
-  benchmark::RegisterBenchmark(floorName(figure, fields).c_str(), std::move(floor));
+  auto* timed =
+      benchmark::RegisterBenchmark(figureName(figure, fields).c_str(), std::move(measure));
+  auto* bottom = benchmark::RegisterBenchmark(floorName(figure, fields).c_str(), std::move(floor));
+  if (iterations > 0) {
+    timed->Iterations(iterations);
+    bottom->Iterations(iterations);
+  }
 }
 
 void FloorReporter::ReportRuns(const std::vector<Run>& runs) {
@@ -56,10 +59,11 @@ void FloorReporter::ReportRuns(const std::vector<Run>& runs) {
       continue;
     const double seconds =
         run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    // By the name it was registered under, without the "/iterations:" a fixed count adds.
     if (run.run_type == Run::RT_Iteration)
-      measured_[run.run_name.str()].push_back(seconds);
+      measured_[run.run_name.function_name].push_back(seconds);
     else if (run.aggregate_name == "median")
-      medians_[run.run_name.str()] = seconds;
+      medians_[run.run_name.function_name] = seconds;
   }
 }
 
@@ -77,9 +81,16 @@ std::optional<double> FloorReporter::seconds(const std::string& name) const {
 
 bool FloorReporter::printReport(const Targets& targets) const {
   bool allMet = true;
-  std::printf("\nEach figure beside its floor (target: at most %.0f times the floor)\n",
-              targets.ratio);
-  std::printf("%-22s %8s %14s %14s %8s\n", "figure", "fields", "time", "floor", "ratio");
+  std::printf("\nEach figure beside its floor (target:");
+  if (targets.ratio > 0)
+    std::printf(" at most %.0f times the floor", targets.ratio);
+  if (targets.ratio > 0 && targets.ratioFrom > 0)
+    std::printf(" from %s up", formatTime(targets.ratioFrom).c_str());
+  if (targets.seconds > 0)
+    std::printf("%s under %s", targets.ratio > 0 ? ";" : "", formatTime(targets.seconds).c_str());
+  if (targets.seconds > 0 && targets.secondsAt > 0)
+    std::printf(" at %d %s", targets.secondsAt, targets.sizes);
+  std::printf(")\n%-22s %8s %14s %14s %8s\n", "figure", targets.sizes, "time", "floor", "ratio");
   std::vector<std::string> figures;
   for (const auto& [figure, fields] : registered()) {
     const auto time = seconds(figureName(figure, fields));
@@ -89,21 +100,25 @@ bool FloorReporter::printReport(const Targets& targets) const {
     if (std::find(figures.begin(), figures.end(), figure) == figures.end())
       figures.push_back(figure);
     const double ratio = *time / *floor;
-    const bool met = ratio <= targets.ratio;
+    const bool ratioMet = targets.ratio <= 0 || *time < targets.ratioFrom || ratio <= targets.ratio;
+    const bool timeMet = targets.seconds <= 0 ||
+                         (targets.secondsAt > 0 && fields != targets.secondsAt) ||
+                         *time < targets.seconds;
+    const bool met = ratioMet && timeMet;
     allMet = allMet && met;
     std::printf("%-22s %8d %14s %14s %7.2fx%s\n", figure.c_str(), fields, formatTime(*time).c_str(),
                 formatTime(*floor).c_str(), ratio, met ? "" : "  MISSED");
   }
 
-  std::printf("\nGrowth from %d to %d fields (target: at most %.0f times)\n", kLinearFrom,
-              kLinearTo, targets.growth);
-  std::printf("%-22s %14s %14s %8s %12s\n", "figure", "10,000", "100,000", "growth",
-              "floor growth");
+  std::printf("\nGrowth from %d to %d %s (target: at most %.0f times)\n", targets.growthFrom,
+              targets.growthTo, targets.sizes, targets.growth);
+  std::printf("%-22s %14d %14d %8s %12s\n", "figure", targets.growthFrom, targets.growthTo,
+              "growth", "floor growth");
   for (const std::string& figure : figures) {
-    const auto from = seconds(figureName(figure, kLinearFrom));
-    const auto to = seconds(figureName(figure, kLinearTo));
-    const auto floorFrom = seconds(floorName(figure, kLinearFrom));
-    const auto floorTo = seconds(floorName(figure, kLinearTo));
+    const auto from = seconds(figureName(figure, targets.growthFrom));
+    const auto to = seconds(figureName(figure, targets.growthTo));
+    const auto floorFrom = seconds(floorName(figure, targets.growthFrom));
+    const auto floorTo = seconds(floorName(figure, targets.growthTo));
     if (!from || !to || !floorFrom || !floorTo)
       continue;
     const double growth = *to / *from;

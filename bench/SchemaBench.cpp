@@ -84,7 +84,66 @@ const std::string& databaseFile(int columns) {
   return files.back().second;
 }
 
+// A schema of many small tables, as a large app's: each table costs the importer its few queries,
+// so reading the schema grows with the tables' number, not with its square.
+constexpr int kManyTables = 5000;
+
+const std::string& manyTablesFile() {
+  static const std::string path = [] {
+    const std::string file = databaseFile(1);  // makes the folder; the file beside it is ours
+    const std::string many = std::filesystem::path(file).replace_filename("many.db").string();
+    std::string sql = "BEGIN;";
+    for (int t = 0; t < kManyTables; ++t)
+      sql += "CREATE TABLE t" + std::to_string(t) +
+             " (id INTEGER PRIMARY KEY, name TEXT NOT NULL, born TEXT, owner INTEGER);";
+    sql += "COMMIT;";
+    sqlite3* db = nullptr;
+    sqlite3_open(many.c_str(), &db);
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return many;
+  }();
+  return path;
+}
+
+// The same facts of every table, read bare: the list of tables once, then each table's columns,
+// indexes and foreign keys.
+int bareTables(sqlite3* db) {
+  int columns = 0;
+  sqlite3_stmt* tables = nullptr;
+  sqlite3_prepare_v2(db, "SELECT name, type, wr FROM pragma_table_list", -1, &tables, nullptr);
+  while (sqlite3_step(tables) == SQLITE_ROW) {
+    const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(tables, 0));
+    for (const char* sql : {"SELECT name, type FROM pragma_table_xinfo(?1)",
+                            "SELECT name, origin FROM pragma_index_list(?1)",
+                            "SELECT \"from\" FROM pragma_foreign_key_list(?1)"}) {
+      sqlite3_stmt* statement = nullptr;
+      sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+      sqlite3_bind_text(statement, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+      while (sqlite3_step(statement) == SQLITE_ROW) ++columns;
+      sqlite3_finalize(statement);
+    }
+  }
+  sqlite3_finalize(tables);
+  return columns;
+}
+
 void registerImports() {
+  registerFigure(
+      "importManyTables", kManyTables,
+      [](benchmark::State& state) {
+        const std::string& path = manyTablesFile();
+        for (auto _ : state) benchmark::DoNotOptimize(importDatabaseFile(path).tables.size());
+      },
+      [](benchmark::State& state) {
+        const std::string& path = manyTablesFile();
+        for (auto _ : state) {
+          sqlite3* db = nullptr;
+          sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+          benchmark::DoNotOptimize(bareTables(db));
+          sqlite3_close(db);
+        }
+      });
   for (const int columns : kColumnCounts) {
     registerFigure(
         "importSqlText", columns,

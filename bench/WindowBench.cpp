@@ -517,7 +517,13 @@ int main(int argc, char** argv) {
   tw::bench::registerLongCell();
   tw::bench::registerCopy();
   tw::bench::registerFirstSteps();
-  const int status = tw::bench::runWithFloorReport(argc, argv, tw::bench::Targets{2, 12});
+  // What a user feels: an action under 100 ms at 32,767 fields, SQLite's most columns; a figure
+  // of a frame (16 ms) and more within twice its floor.
+  tw::bench::Targets targets{2, 12};
+  targets.seconds = 0.1;
+  targets.secondsAt = 32767;
+  targets.ratioFrom = 0.016;
+  const int status = tw::bench::runWithFloorReport(argc, argv, targets);
   tw::bench::theWindow().reset();  // before the application goes, and with it its Data folder
   return status;
 }

@@ -1,10 +1,18 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "cli/FindingsJson.h"
 #include "project/TableFindings.h"
 
 #include <algorithm>
 
 namespace tw {
+
+std::string checkFormat(const Options& options) {
+  const std::string format = options.value("--format").value_or("text");
+  if (format != "text" && format != "json")
+    throw UsageError("check: --format takes text or json, not '" + format + "'");
+  return format;
+}
 
 CommandResult runCheck(const std::vector<std::string>& args, std::ostream& err) {
   // With two schemas, check reports what the upgrade from one to the other does to data.
@@ -14,15 +22,23 @@ CommandResult runCheck(const std::vector<std::string>& args, std::ostream& err) 
   });
   if (upgrade)
     return runUpgradeCheck(args, err);
-  const Options options("check", args, {kTableOptions, {}});
+  std::set<std::string> withValue = kTableOptions;
+  withValue.insert("--format");
+  const Options options("check", args, {withValue, {}});
+  const std::string format = checkFormat(options);
   const SourceTable table = readNamedTable("check", options);
-  reportNotices(err, table);
+  std::vector<FileFinding> findings;
+  for (Finding& notice : noticeFindings(table)) findings.push_back({table.origin, notice});
   bool failing = false;
-  for (const Finding& finding : tableFindings(table.name, table.entries, table.facts)) {
-    err << findingLine(table.origin, finding) << "\n";
+  for (Finding& finding : tableFindings(table.name, table.entries, table.facts)) {
     failing = failing || finding.error;
+    findings.push_back({table.origin, std::move(finding)});
   }
-  return {"", failing ? kExitInputError : kExitSuccess};
+  const int status = failing ? kExitInputError : kExitSuccess;
+  if (format == "json")
+    return {findingsJson(findings), status};
+  for (const auto& [file, finding] : findings) err << findingLine(file, finding) << "\n";
+  return {"", status};
 }
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/HelpTexts.h"
 #include "model/Failure.h"
+#include "project/TableFindings.h"
 #include "text/TextForms.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@ namespace tw {
 namespace {
 
 constexpr std::string_view kProgram = "tablewright-gen";
+// The commands as the usage errors name them, in the order the help lists them.
+constexpr std::string_view kCommandList = "emit, project, check, migrate or tables";
 
 struct Command {
   CommandResult (*run)(const std::vector<std::string>&, std::ostream&);
@@ -29,6 +32,7 @@ const std::map<std::string, Command, std::less<>> kCommands = {
     {"project", {runProject, kProjectHelp}},
     {"check", {runCheck, kCheckHelp}},
     {"migrate", {runMigrate, kMigrateHelp}},
+    {"tables", {runTables, kTablesHelp}},
 };
 
 bool asksForHelp(const std::vector<std::string>& args) {
@@ -56,16 +60,25 @@ SourceTable readNamedTable(const std::string& command, const Options& options) {
   return table;
 }
 
-void reportNotices(std::ostream& err, const SourceTable& table) {
+std::vector<Finding> noticeFindings(const SourceTable& table) {
+  std::vector<Finding> findings;
   for (const std::string& notice : table.notices)
-    err << table.origin << ": warning: table '" << table.name << "': " << notice << "\n";
+    findings.push_back({0, false, "table '" + table.name + "': " + notice, kImportNoticeCode});
+  return findings;
+}
+
+void reportNotices(std::ostream& err, const SourceTable& table) {
+  for (Finding notice : noticeFindings(table)) {
+    notice.code = {};  // codes are check's
+    err << findingLine(table.origin, notice) << "\n";
+  }
 }
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CommandResult result;
   try {
     if (args.empty())
-      throw UsageError("no command given (emit, project or check; see --help)");
+      throw UsageError("no command given (" + std::string(kCommandList) + "; see --help)");
     const std::string& first = args.front();
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (first == "--help") {
@@ -76,7 +89,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       result = asksForHelp(rest) ? CommandResult{std::string(command->second.help), kExitSuccess}
                                  : command->second.run(rest, err);
     } else {
-      throw UsageError("unknown command '" + first + "' (emit, project or check; see --help)");
+      throw UsageError("unknown command '" + first + "' (" + std::string(kCommandList) +
+                       "; see --help)");
     }
   } catch (const UsageError& usage) {
     err << kProgram << ": " << usage.what() << "\n";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/Options.h"
+#include "project/TableFindings.h"
 #include "project/TableSources.h"
 
 namespace tw {
@@ -22,6 +23,10 @@ CommandResult runProject(const std::vector<std::string>& args, std::ostream& err
 CommandResult runMigrate(const std::vector<std::string>& args, std::ostream& err);
 // check --from --to: what the upgrade between two schemas does to data, in check's format.
 CommandResult runUpgradeCheck(const std::vector<std::string>& args, std::ostream& err);
+CommandResult runTables(const std::vector<std::string>& args, std::ostream& err);
+
+// check's --format, text unless given: text or json. Raises UsageError for any other.
+std::string checkFormat(const Options& options);
 
 // The sources that emit and check read one table from.
 inline const std::vector<std::string> kTableSources = {"--file", "--data", "--db", "--sql"};
@@ -30,7 +35,9 @@ inline const std::set<std::string> kTableOptions = {"--table", "--file", "--data
 // The table that --table names, from the one source given. Raises UsageError for a blank name.
 SourceTable readNamedTable(const std::string& command, const Options& options);
 
-// What the importer noticed about a table, each as a warning in check's format.
+// What the importer noticed about a table, each as a warning of check's with its code, and written
+// to `err` in check's format without it, for emit and project.
+std::vector<Finding> noticeFindings(const SourceTable& table);
 void reportNotices(std::ostream& err, const SourceTable& table);
 
 }  // namespace tw

@@ -11,6 +11,7 @@ Commands:
   project   write whole Java source files for every table of a schema
   check     report what in a table would give Java that fails to compile or run
   migrate   write the onUpgrade step from one version of a schema to the next
+  tables    list the tables of a schema or a Data folder, one name a line
 
 Run 'tablewright-gen COMMAND --help' for the options of a command.
 
@@ -34,6 +35,8 @@ Table:
   --data DIR      read them from NAME's table file in the Data folder DIR, as Load does
   --db FILE       read them from the table NAME of the SQLite database FILE
   --sql FILE      read them from the CREATE TABLE statement of NAME in the SQL file FILE
+                  (a file of --db or --sql is read by its content: a database, a table
+                  file, or SQL text, of which statements about rows are skipped)
 
 Output:
   --what LIST     a comma list of define, create, columns, model, script, or all
@@ -47,7 +50,7 @@ Output:
 
 const std::string_view kProjectHelp =
     R"(Usage: tablewright-gen project (--db FILE | --sql FILE | --data DIR) --package NAME --out DIR
-                               [--version N] [--force]
+                               [--version N] [--lang java|kotlin] [--force]
 Write a data layer of Java source files for every table and view: OpenHelper.java, whose
 onCreate runs the schema's own statements (tables, indexes, triggers, views) and whose onUpgrade
 runs the Migration<N>To<N+1> classes already in the package's folder; and per table its model
@@ -62,6 +65,8 @@ findAll only.
   --out DIR       the source folder, made if missing; the files go to DIR/com/example/app/
   --version N     DATABASE_VERSION; by default the database's user_version, at least 1 and at
                   least the last upgrade step; never lower than either
+  --lang LANG     java (the default) or kotlin: the same data layer in Kotlin, OpenHelper.kt
+                  and per table a data class and <Class>DataSource.kt (Kotlin 1.3 or later)
   --force         replace files that differ from what would be written
 
 Names that Java or SQLite cannot take as they stand are adapted, and each adaptation and each
@@ -75,9 +80,10 @@ already holds what would be written is left untouched.
 
 const std::string_view kCheckHelp =
     R"(Usage: tablewright-gen check --table NAME (--file PATH | --data DIR | --db FILE | --sql FILE)
+                             [--format text|json]
    or: tablewright-gen check --from (DB | SQL) --to (DB | SQL) [--min-sdk N]
                              [--rename TABLE.OLD=NEW]... [--rename-table OLD=NEW]...
-                             [--allow-drop] [--fill TABLE.COLUMN=VALUE]...
+                             [--allow-drop] [--fill TABLE.COLUMN=VALUE]... [--format text|json]
 Report, before the text is pasted, what in the table NAME would give Java or SQL that fails:
 names that are Java keywords or not Java identifiers, SQLite keywords left unquoted, field
 names that SQLite takes for the same, more than one PRIMARY KEY, no field named id, types
@@ -88,19 +94,24 @@ update by a field that is not the table's whole primary key.
 Each finding is one line on standard error, FILE:LINE: error: TEXT when the emitted code would
 fail to compile or run, FILE:LINE: warning: TEXT otherwise. For a table file, FILE is the table
 file and LINE the field's line; for --db and --sql, FILE is the database or SQL file and LINE
-the field's position in the table. Findings about the table name have no LINE.
+the field's position in the table. Findings about the table name have no LINE. Each line
+ends with the finding's code, such as [TW005]; man tablewright-gen lists the codes.
 
   --table NAME    the table, as typed into the window's table name
   --file PATH     the table file PATH
   --data DIR      NAME's table file in the Data folder DIR
   --db FILE       the table NAME of the SQLite database FILE
   --sql FILE      the CREATE TABLE statement of NAME in the SQL file FILE
+  --format json   write the findings to standard output as one JSON array of objects with
+                  file, line (null for the table), severity, code and message, instead of
+                  lines on standard error (--format text, the default)
 
 With --from and --to, check reports what the upgrade that migrate writes from the one schema
 to the other does to data: dropped tables and columns, columns whose type affinity changes,
 columns that become NOT NULL, tables that are rebuilt, and what --to holds that the minimum
-SDK's SQLite lacks. Each is one line FILE: warning: TEXT or FILE: error: TEXT, FILE being --to;
-an error is what migrate refuses. The options are migrate's.
+SDK's SQLite lacks. Each is one line FILE: warning: TEXT [CODE] or FILE: error: TEXT [CODE],
+FILE being --to, or one object of --format json; an error is what migrate refuses. The other
+options are migrate's.
 
 Exit status: 1 when an error is found or the table cannot be read, otherwise 0.
 
@@ -141,6 +152,18 @@ schema: its onUpgrade runs every step it finds in the package, in turn.
 
 A table SQLite cannot alter in place is rebuilt in the order SQLite documents, its indexes,
 triggers and views made again. Nothing is written when the step cannot keep every row.
+
+  --help          show this help and exit
+)";
+
+const std::string_view kTablesHelp =
+    R"(Usage: tablewright-gen tables (--db FILE | --sql FILE | --data DIR)
+List the names of the tables, one a line, in the schema's order or, for a Data folder,
+in the order of the files' names.
+
+  --db FILE       the tables of the SQLite database FILE
+  --sql FILE      the tables that the SQL file FILE defines
+  --data DIR      the table files of the Data folder DIR (PERSON.txt gives person)
 
   --help          show this help and exit
 )";

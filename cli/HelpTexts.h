@@ -10,5 +10,6 @@ extern const std::string_view kEmitHelp;
 extern const std::string_view kProjectHelp;
 extern const std::string_view kCheckHelp;
 extern const std::string_view kMigrateHelp;
+extern const std::string_view kTablesHelp;
 
 }  // namespace tw

@@ -1,6 +1,44 @@
 #include "cli/Options.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace tw {
+
+namespace {
+
+// How many letters to change, add, remove or swap with their neighbour to make `a` into `b`.
+std::size_t editDistance(std::string_view a, std::string_view b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min(
+          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+// The option meant by a mistyped one, a slip of two letters at most away; empty when none is.
+std::string closestOption(std::string_view typed, const OptionRules& rules) {
+  std::string closest;
+  std::size_t best = 3;
+  for (const auto* names : {&rules.withValue, &rules.switches}) {
+    for (const std::string& name : *names) {
+      if (const std::size_t distance = editDistance(typed, name); distance < best) {
+        best = distance;
+        closest = name;
+      }
+    }
+  }
+  return closest;
+}
+
+}  // namespace
 
 Options::Options(const std::string& command, const std::vector<std::string>& args,
                  const OptionRules& rules)
@@ -15,7 +53,9 @@ Options::Options(const std::string& command, const std::vector<std::string>& arg
       if (equals != std::string::npos)
         throw UsageError(command + ": " + name + " takes no value");
     } else if (rules.withValue.count(name) == 0) {
-      throw UsageError(command + ": unknown option " + name);
+      const std::string meant = closestOption(name, rules);
+      throw UsageError(command + ": unknown option " + name +
+                       (meant.empty() ? "" : "; did you mean " + meant + "?"));
     }
     if (!given_.insert(name).second && rules.repeatable.count(name) == 0)
       throw UsageError(command + ": " + name + " given twice");

@@ -1,7 +1,6 @@
-# Run by CPack on the installed tree before it is packed: the portable archive can be unpacked
-# anywhere, so its launcher cannot know the program's path yet; the README inside says how to
-# register it for the folder it was unpacked into.
-set(tree "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+# The portable archive can be unpacked anywhere, so its launcher cannot know the program's path
+# yet; the README inside says how to register it for the folder it was unpacked into.
+# In: tree, the installed tree, and CPack's variables.
 file(GLOB launchers "${tree}/share/applications/*.desktop")
 foreach(launcher ${launchers})
   file(READ "${launcher}" entry)

@@ -1,6 +1,6 @@
 #include "emit/EmitHelpers.h"
 #include "emit/Emitters.h"
-#include "emit/TextForms.h"
+#include "text/TextForms.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "java/JavaForms.h"
 
-#include "emit/TextForms.h"
+#include "emit/JavaNamesAndTypes.h"
 
 namespace tw {
 

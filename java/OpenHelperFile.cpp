@@ -1,6 +1,7 @@
 #include "java/JavaFiles.h"
 #include "java/JavaText.h"
 #include "project/JavaNames.h"
+#include "project/StatementPieces.h"
 
 #include <vector>
 
@@ -8,40 +9,15 @@ namespace tw {
 
 namespace {
 
-// The pieces of one line of a statement, each short enough for a literal of its own; a line is
-// split after a space, so that the pieces joined are the line again.
-std::vector<std::string> piecesOf(const std::string& line) {
-  constexpr std::size_t kLongest = 72;
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  while (line.size() - start > kLongest) {
-    const std::size_t space = line.rfind(' ', start + kLongest - 1);
-    const std::size_t end =
-        space == std::string::npos || space < start ? start + kLongest : space + 1;
-    pieces.push_back(line.substr(start, end - start));
-    start = end;
-  }
-  pieces.push_back(line.substr(start));
-  return pieces;
-}
-
 // One statement as a Java string, a literal per line of its text so that it reads as written.
 void statementLines(JavaText& out, const std::string& statement) {
-  std::vector<std::string> literals;
-  std::size_t start = 0;
-  for (std::size_t end = statement.find('\n'); end != std::string::npos;
-       end = statement.find('\n', start)) {
-    const std::vector<std::string> pieces = piecesOf(statement.substr(start, end - start));
-    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) literals.push_back(javaLiteral(pieces[i]));
-    std::string last = javaLiteral(pieces.back());
-    last.insert(last.size() - 1, "\\n");
-    literals.push_back(last);
-    start = end + 1;
+  const std::vector<StatementPiece> pieces = statementPieces(statement);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    std::string literal = javaLiteral(pieces[i].text);
+    if (pieces[i].endsLine)
+      literal.insert(literal.size() - 1, "\\n");
+    out.line(i == 0 ? 2 : 4, i == 0 ? "" : "+ ", literal, i + 1 == pieces.size() ? "," : "");
   }
-  for (const std::string& piece : piecesOf(statement.substr(start)))
-    literals.push_back(javaLiteral(piece));
-  for (std::size_t i = 0; i < literals.size(); ++i)
-    out.line(i == 0 ? 2 : 4, i == 0 ? "" : "+ ", literals[i], i + 1 == literals.size() ? "," : "");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void addNewerSql(std::vector<UpgradeFinding>& findings, const ImportedSchema& af
                             "the generated column '" + column.name +
                                 "' needs API 31 (SQLite 3.31); --min-sdk is " +
                                 std::to_string(minSdk),
-                            true});
+                            true, "TW022"});
     const auto strict = sqlite::prepare(
         schema.db(), "SELECT strict FROM pragma_table_list(?1) WHERE schema = 'main'");
     sqlite3_bind_text(strict.get(), 1, table.name.c_str(), -1, SQLITE_TRANSIENT);
@@ -33,7 +33,7 @@ void addNewerSql(std::vector<UpgradeFinding>& findings, const ImportedSchema& af
       findings.push_back(
           {table.name,
            "a STRICT table needs API 34 (SQLite 3.37); --min-sdk is " + std::to_string(minSdk),
-           true});
+           true, "TW023"});
   }
 }
 
@@ -51,7 +51,7 @@ void addColumnChanges(std::vector<UpgradeFinding>& findings, const SchemaDiffere
                             "column '" + name + "' goes from " + was + " to " + now +
                                 " affinity: its values are stored as " + now +
                                 " where they convert",
-                            false});
+                            false, "TW020"});
       const bool filled = hints.fills.count({table.name, name}) != 0;
       const bool defaulted = column.column->defaultValue.has_value();
       // Without either, the plan refuses the column, and says so.
@@ -60,7 +60,7 @@ void addColumnChanges(std::vector<UpgradeFinding>& findings, const SchemaDiffere
                             "column '" + name +
                                 "' becomes NOT NULL: rows that hold NULL there get " +
                                 (filled ? "the --fill value" : "its default"),
-                            false});
+                            false, "TW021"});
       }
     }
 }
@@ -77,16 +77,17 @@ std::vector<UpgradeFinding> upgradeFindings(const ImportedSchema& before,
   addColumnChanges(findings, difference, hints);
   addNewerSql(findings, after, hints.minSdk);
   for (const SchemaStatement* table : difference.droppedTables)
-    findings.push_back({table->name, "is dropped, with every row in it", !hints.allowDrop});
+    findings.push_back(
+        {table->name, "is dropped, with every row in it", !hints.allowDrop, "TW024"});
   for (const SharedTable& table : difference.shared)
     for (const ColumnFacts* column : table.droppedColumns)
       findings.push_back({table.name, "column '" + column->name + "' is dropped, with its values",
-                          !hints.allowDrop});
+                          !hints.allowDrop, "TW025"});
   try {
     for (const Rebuild& rebuild : planUpgrade(before, after, listing).rebuilds)
-      findings.push_back({rebuild.table, "is rebuilt: " + rebuild.reason, false});
+      findings.push_back({rebuild.table, "is rebuilt: " + rebuild.reason, false, "TW026"});
   } catch (const Failure& failure) {
-    findings.push_back({"", failure.what(), true});
+    findings.push_back({"", failure.what(), true, "TW027"});
   }
   return findings;
 }

@@ -4,6 +4,7 @@
 #include "schema/SchemaImport.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tw {
@@ -14,6 +15,9 @@ struct UpgradeFinding {
   std::string table;
   std::string message;
   bool error = false;
+  // check's code for the kind of finding, after those of a single table (TW001 to TW019); the
+  // manual page lists them.
+  std::string_view code;
 };
 
 // What the upgrade from `before` to `after` does to the rows: tables and columns dropped, types

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace tw {
@@ -139,23 +140,26 @@ bool isEarlierLeftover(std::string_view candidate, std::string_view name) {
   });
 }
 
+// The names in the folder open as `folder`, or none when it cannot be read.
+std::vector<std::string> entryNames(int folder) {
+  Descriptor scan(systemCalls(), openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (scan.get() < 0)
+    return {};
+  const std::unique_ptr<DIR, int (*)(DIR*)> entries(fdopendir(scan.get()), closedir);
+  if (entries == nullptr)
+    return {};
+  scan.release();
+  std::vector<std::string> names;
+  while (const dirent* entry = readdir(entries.get())) names.emplace_back(entry->d_name);
+  return names;
+}
+
 void removeEarlierLeftovers(SystemCalls& calls, int folder, std::string_view name) {
   // Should the folder not be read, they stay: the save does not need them gone.
-  const int scan = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (scan < 0)
-    return;
-  DIR* entries = fdopendir(scan);
-  if (entries == nullptr) {
-    close(scan);
-    return;
+  for (const std::string& entry : entryNames(folder)) {
+    if (isEarlierLeftover(entry, name))
+      calls.unlinkat(folder, entry.c_str(), 0);
   }
-  std::vector<std::string> leftovers;
-  while (const dirent* entry = readdir(entries)) {
-    if (isEarlierLeftover(entry->d_name, name))
-      leftovers.emplace_back(entry->d_name);
-  }
-  closedir(entries);
-  for (const std::string& leftover : leftovers) calls.unlinkat(folder, leftover.c_str(), 0);
 }
 
 void fill(SystemCalls& calls, int fd, std::string_view text, const Permissions& permissions,

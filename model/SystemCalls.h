@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <utility>
 
 namespace tw {
 
@@ -45,6 +46,10 @@ class Descriptor {
 
   // False when the system reports an error; the descriptor is released either way.
   bool close();
+
+  // Hands the descriptor to an owner of another kind, such as a DIR* of fdopendir, which closes
+  // it in its own way.
+  int release() { return std::exchange(fd_, -1); }
 
  private:
   SystemCalls& calls_;

@@ -1,12 +1,11 @@
 #include "model/TableFiles.h"
 
 #include "model/Failure.h"
+#include "model/FileReading.h"
 #include "model/FileReplacement.h"
 #include "text/TextForms.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -123,24 +122,6 @@ void loadTable(std::string_view executablePath, std::string_view tableName, Fiel
   if (!isRegularFile(file))
     return;
   fields.ReplaceEntries(readTableFile(file));
-}
-
-std::string readWholeFile(const std::string& file) {
-  Descriptor in(systemCalls(), open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.get() < 0)
-    failOpenFile(file, errno);
-  std::string bytes;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t count = read(in.get(), buffer, sizeof buffer);
-    if (count < 0 && errno == EINTR)
-      continue;
-    if (count < 0)
-      failOpenFile(file, errno);
-    if (count == 0)
-      return bytes;
-    bytes.append(buffer, static_cast<std::size_t>(count));
-  }
 }
 
 std::vector<std::string> readTableFile(const std::string& path) {

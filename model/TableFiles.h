@@ -31,10 +31,6 @@ std::string tableFileText(const std::vector<std::string>& entries);
 // byte ends the text.
 std::vector<std::string> readTableFileText(std::string_view bytes);
 
-// Every byte of the file at `file`. Raises tw::Failure "Cannot open file ..." when it cannot be
-// opened or read (a folder included).
-std::string readWholeFile(const std::string& file);
-
 // The entries of the table file at path, read by the rules of readTableFileText. Raises
 // tw::Failure "Cannot open file ..." when the file cannot be read (a folder included).
 std::vector<std::string> readTableFile(const std::string& path);

@@ -59,18 +59,21 @@ std::vector<Finding> keyFindings(std::string_view tableName,
     findings.push_back({keyLine, true,
                         "insert sets " + keyName +
                             " to the new row id, but it is not the table's INTEGER PRIMARY KEY: "
-                            "the row keeps another id than its model"});
+                            "the row keeps another id than its model",
+                        "TW017"});
   if (!isTheKey(key.field))
-    findings.push_back(
-        {keyLine, true,
-         "delete keys on " + keyName + ", which is " + (partOfKey ? "only part of" : "not") +
-             " the table's primary key: it removes every row that shares its value"});
+    findings.push_back({keyLine, true,
+                        "delete keys on " + keyName + ", which is " +
+                            (partOfKey ? "only part of" : "not") +
+                            " the table's primary key: it removes every row that shares its value",
+                        "TW018"});
   const std::string first(fields.RowCells(1).name);
   if (!isTheKey(first))
     findings.push_back({1, true,
                         "update keys on the first field " + quoted(trim(first)) +
                             ", which is not the table's primary key: it changes every row that "
-                            "shares its value"});
+                            "shares its value",
+                        "TW019"});
   return findings;
 }
 

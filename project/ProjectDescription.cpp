@@ -112,7 +112,7 @@ class TableDescriber {
   void warn(int line, const std::string& what) {
     const std::string kind = source_.statement.type == "view" ? "view " : "table ";
     warnings_.push_back(
-        {source_.origin, {line, false, kind + quoted(source_.statement.name) + ": " + what}});
+        {source_.origin, {line, false, kind + quoted(source_.statement.name) + ": " + what, {}}});
   }
 
   static std::string whyQuoted(std::string_view name) {
@@ -268,10 +268,12 @@ ProjectDescription describeProject(const ProjectSource& source, const ProjectSet
       project.tables.push_back(describer.describe(probe.facts(statement.statement.name)));
     } catch (const Failure& failure) {
       warnings.push_back({statement.origin,
-                          {0, false,
+                          {0,
+                           false,
                            type + " " + quoted(statement.statement.name) +
                                " gets no classes: SQLite cannot read its columns (" +
-                               failure.what() + "); onCreate still creates it"}});
+                               failure.what() + "); onCreate still creates it",
+                           {}}});
     }
   }
   return project;

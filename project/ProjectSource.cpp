@@ -38,10 +38,12 @@ ProjectSource sourceOfDataTables(const std::vector<SourceTable>& tables,
   for (const SourceTable& table : tables) {
     const std::string name = lower(trim(table.name));
     auto leaveOut = [&](const std::string& why) {
-      warnings.push_back({table.origin,
-                          {0, false,
-                           "table '" + name + "' left out: " + why +
-                               "; no file and no CREATE is written for it"}});
+      warnings.push_back(
+          {table.origin,
+           {0,
+            false,
+            "table '" + name + "' left out: " + why + "; no file and no CREATE is written for it",
+            {}}});
     };
     if (name.empty() || table.entries.empty()) {
       leaveOut(name.empty() ? "it has no name" : "it has no fields");

@@ -1,8 +1,8 @@
 #include "project/ProjectWriting.h"
 
 #include "model/Failure.h"
+#include "model/FileReading.h"
 #include "model/FileReplacement.h"
-#include "model/TableFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

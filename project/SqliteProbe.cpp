@@ -54,11 +54,15 @@ std::optional<std::string> SqliteProbe::run(std::string_view sql) {
 }
 
 TableFacts SqliteProbe::facts(const std::string& name) {
-  const sqlite::Statement kind = sqlite::prepare(
-      db_.get(), "SELECT wr FROM main.pragma_table_list WHERE schema = 'main' AND name = ?1");
+  const sqlite::Statement kind =
+      sqlite::prepare(db_.get(),
+                      "SELECT l.wr, s.sql FROM main.pragma_table_list AS l JOIN main.sqlite_schema "
+                      "AS s ON s.name = l.name WHERE l.schema = 'main' AND l.name = ?1");
   sqlite3_bind_text(kind.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-  const bool withoutRowid = sqlite::step(kind.get()) && sqlite3_column_int(kind.get(), 0) != 0;
-  return tableFacts(db_.get(), name, withoutRowid);
+  const bool found = sqlite::step(kind.get());
+  const bool withoutRowid = found && sqlite3_column_int(kind.get(), 0) != 0;
+  return tableFacts(db_.get(), name, found ? sqlite::text(kind.get(), 1) : std::string(),
+                    withoutRowid);
 }
 
 std::optional<bool> SqliteProbe::declaresPrimaryKey(std::string_view type) {

@@ -1,7 +1,7 @@
 #include "project/TableFindings.h"
 
 #include "emit/EmitHelpers.h"
-#include "emit/TextForms.h"
+#include "emit/JavaNamesAndTypes.h"
 #include "model/FieldList.h"
 #include "project/KeyFindings.h"
 #include "project/SqliteProbe.h"
@@ -29,10 +29,13 @@ std::string createStatement(std::string_view tableName, const FieldList& fields)
 
 class Findings {
  public:
-  void error(int line, std::string message) { list_.push_back({line, true, std::move(message)}); }
-  void warning(int line, std::string message) {
-    list_.push_back({line, false, std::move(message)});
+  void error(const char* code, int line, std::string message) {
+    list_.push_back({line, true, std::move(message), code});
   }
+  void warning(const char* code, int line, std::string message) {
+    list_.push_back({line, false, std::move(message), code});
+  }
+  void add(Finding finding) { list_.push_back(std::move(finding)); }
   bool anyError() const {
     for (const Finding& finding : list_) {
       if (finding.error)
@@ -48,16 +51,17 @@ class Findings {
 
 // An SQLite keyword breaks the CREATE statement only where SQLite cannot fall back to reading
 // it as a name; SQLite itself tells which.
-void checkSqliteKeyword(Findings& findings, SqliteProbe& probe, int line, std::string_view what,
-                        std::string_view name, const std::string& sqlUsingIt) {
+void checkSqliteKeyword(Findings& findings, SqliteProbe& probe, const char* code, int line,
+                        std::string_view what, std::string_view name,
+                        const std::string& sqlUsingIt) {
   if (!isSqliteKeyword(name))
     return;
   const std::string message = std::string(what) + " " + quoted(name) +
                               " is an SQLite keyword, which the CREATE statement leaves unquoted";
   if (probe.tryCreate(sqlUsingIt))
-    findings.error(line, message);
+    findings.error(code, line, message);
   else
-    findings.warning(line, message);
+    findings.warning(code, line, message);
 }
 
 void checkTableName(Findings& findings, SqliteProbe& probe, std::string_view tableName) {
@@ -65,43 +69,57 @@ void checkTableName(Findings& findings, SqliteProbe& probe, std::string_view tab
   const std::string klass = FirstCapWord(name);
   const std::string object = lower(name);
   if (!isJavaIdentifier(klass))
-    findings.error(0, "table name " + quoted(name) + " gives the class " + quoted(klass) +
-                          ", which is not a Java identifier");
+    findings.error("TW001", 0,
+                   "table name " + quoted(name) + " gives the class " + quoted(klass) +
+                       ", which is not a Java identifier");
   else if (isJavaKeyword(object))
-    findings.error(0, "table name " + quoted(name) + " gives the object " + quoted(object) +
-                          ", a Java keyword");
-  checkSqliteKeyword(findings, probe, 0, "table name", name,
+    findings.error(
+        "TW002", 0,
+        "table name " + quoted(name) + " gives the object " + quoted(object) + ", a Java keyword");
+  checkSqliteKeyword(findings, probe, "TW003", 0, "table name", name,
                      "CREATE TABLE " + lower(tableName) + " (c)");
 }
 
 void checkFieldName(Findings& findings, SqliteProbe& probe, int line, std::string_view name) {
   const std::string member = lower(name);
   if (name.empty()) {
-    findings.error(line, "field has no name");
+    findings.error("TW004", line, "field has no name");
     return;
   }
   if (isJavaKeyword(member))
-    findings.error(line, "field name " + quoted(name) + " gives the member " + quoted(member) +
-                             ", a Java keyword");
+    findings.error(
+        "TW005", line,
+        "field name " + quoted(name) + " gives the member " + quoted(member) + ", a Java keyword");
   else if (!isJavaIdentifier(member))
-    findings.error(line, "field name " + quoted(name) + " is not a Java identifier");
-  checkSqliteKeyword(findings, probe, line, "field name", name,
+    findings.error("TW006", line, "field name " + quoted(name) + " is not a Java identifier");
+  checkSqliteKeyword(findings, probe, "TW007", line, "field name", name,
                      "CREATE TABLE t (" + member + " TEXT)");
 }
 
 void checkFieldType(Findings& findings, int line, std::string_view type) {
   if (type.find_first_of("\"\\") != std::string_view::npos)
-    findings.error(line, "type " + quoted(type) +
-                             " holds a quote or a backslash, which breaks the Java string of the "
-                             "CREATE statement");
+    findings.error("TW009", line,
+                   "type " + quoted(type) +
+                       " holds a quote or a backslash, which breaks the Java string of the "
+                       "CREATE statement");
   if (Sql2Android(type) != type)
     return;
   if (type.empty())
-    findings.error(line, "field has no type, so its Java type is empty");
+    findings.error("TW010", line, "field has no type, so its Java type is empty");
   else
-    findings.error(line, "type " + quoted(type) +
-                             " is none of the seven types of the type box, so its Java type is " +
-                             quoted(type) + " itself");
+    findings.error("TW011", line,
+                   "type " + quoted(type) +
+                       " is none of the seven types of the type box, so its Java type is " +
+                       quoted(type) + " itself");
+}
+
+// The field's name as the user wrote it, for the key that the emitters name by its constant form.
+std::string nameAsWritten(const FieldList& fields, std::string_view constantForm) {
+  for (int r = 1; r < fields.RowCount(); ++r) {
+    if (upper(fields.RowCells(r).name) == constantForm)
+      return std::string(fields.RowCells(r).name);
+  }
+  return std::string(constantForm);
 }
 
 }  // namespace
@@ -126,15 +144,16 @@ std::vector<Finding> tableFindings(std::string_view tableName,
     if (!sqlName.empty()) {
       const auto [first, isNew] = firstLineOfName.emplace(sqlName, r);
       if (!isNew)
-        findings.error(r, "field name " + quoted(cells.name) + " repeats the field of line " +
-                              std::to_string(first->second) + ", as SQLite compares names");
+        findings.error("TW008", r,
+                       "field name " + quoted(cells.name) + " repeats the field of line " +
+                           std::to_string(first->second) + ", as SQLite compares names");
     }
     checkFieldType(findings, r, cells.type);
     const std::optional<bool> key = probe.declaresPrimaryKey(upper(cells.type));
     if (!key) {
-      findings.error(r, "type " + quoted(cells.type) + " is not a column type to SQLite");
+      findings.error("TW012", r, "type " + quoted(cells.type) + " is not a column type to SQLite");
     } else if (*key && firstKeyLine != 0) {
-      findings.error(r,
+      findings.error("TW013", r,
                      "a second PRIMARY KEY; the first is on line " + std::to_string(firstKeyLine));
     } else if (*key) {
       firstKeyLine = r;
@@ -143,21 +162,22 @@ std::vector<Finding> tableFindings(std::string_view tableName,
   if (!hasId) {
     const KeyField key = rowIdKey(fields);
     if (key.javaType.empty())
-      findings.error(0,
+      findings.error("TW014", 0,
                      "no field named id and no single INTEGER PRIMARY KEY: the insert and "
                      "delete methods call setID and getID");
     else
-      findings.warning(0, "no field named id: the insert and delete methods key on " +
-                              quoted(key.field) + ", the INTEGER PRIMARY KEY");
+      findings.warning("TW015", 0,
+                       "no field named id: the insert and delete methods key on " +
+                           quoted(nameAsWritten(fields, key.field)) + ", the INTEGER PRIMARY KEY");
   }
   // Whatever else SQLite refuses in the whole statement, as a last resort.
   if (!findings.anyError()) {
     if (auto failure = probe.tryCreate(createStatement(tableName, fields)))
-      findings.error(0, "the CREATE statement fails in SQLite: " + *failure);
+      findings.error("TW016", 0, "the CREATE statement fails in SQLite: " + *failure);
   }
   if (!findings.anyError()) {
     for (Finding& finding : keyFindings(tableName, entries, facts))
-      findings.error(finding.line, std::move(finding.message));
+      findings.add(std::move(finding));
   }
   std::vector<Finding> all = findings.take();
   std::stable_sort(all.begin(), all.end(),
@@ -167,7 +187,8 @@ std::vector<Finding> tableFindings(std::string_view tableName,
 
 std::string findingLine(const std::string& file, const Finding& finding) {
   return file + (finding.line > 0 ? ":" + std::to_string(finding.line) : std::string()) + ": " +
-         (finding.error ? "error: " : "warning: ") + finding.message;
+         (finding.error ? "error: " : "warning: ") + finding.message +
+         (finding.code.empty() ? "" : " [" + std::string(finding.code) + "]");
 }
 
 }  // namespace tw

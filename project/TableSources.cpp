@@ -58,7 +58,9 @@ std::vector<SourceTable> tablesOf(const ImportedSchema& schema, const std::strin
 
 std::vector<SourceTable> readDatabaseTables(const std::string& path,
                                             std::vector<std::string>& notices) {
-  return tablesOf(importDatabaseFile(path), path, notices);
+  // Told apart by content, as the window tells a dropped file: a file of SQL text named app.db
+  // reads as the SQL it holds.
+  return tablesOf(importSchemaFile(path), path, notices);
 }
 
 std::vector<SourceTable> readSqlTables(const std::string& path, std::vector<std::string>& notices) {

@@ -26,8 +26,9 @@ SourceTable readTableFromFile(const std::string& path, std::string_view tableNam
 // folder or the file is missing, since a script has no window in which nothing could happen.
 SourceTable readTableFromData(const std::string& folder, std::string_view tableName);
 
-// The tables of an SQLite database file, or of an SQL file's CREATE TABLE statements, by the
-// importer; each table's notices come with it, those about the schema in `notices`.
+// The tables of an SQLite database file, of an SQL file's CREATE TABLE statements or of a table
+// file, told apart by the file's content whichever of the two is called; each table's notices
+// come with it, those about the schema in `notices`.
 std::vector<SourceTable> readDatabaseTables(const std::string& path,
                                             std::vector<std::string>& notices);
 std::vector<SourceTable> readSqlTables(const std::string& path, std::vector<std::string>& notices);

@@ -46,13 +46,10 @@ bool keyAliasesRowid(sqlite3* db, const std::string& table, bool withoutRowid) {
   return !sqlite::step(keyIndex.get());
 }
 
-TableFacts tableFacts(sqlite3* db, const std::string& table, bool withoutRowid) {
+TableFacts tableFacts(sqlite3* db, const std::string& table, std::string sql, bool withoutRowid) {
   TableFacts facts;
+  facts.sql = std::move(sql);
   facts.withoutRowid = withoutRowid;
-  const auto sql = aboutTable(
-      db, "SELECT sql FROM main.sqlite_schema WHERE type = 'table' AND name = ?1", table);
-  if (sqlite::step(sql.get()))
-    facts.sql = sqlite::text(sql.get(), 0);
   const auto columns = aboutTable(db,
                                   "SELECT name, type, \"notnull\", dflt_value, pk, hidden "
                                   "FROM main.pragma_table_xinfo(?1)",

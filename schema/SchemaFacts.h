@@ -41,8 +41,10 @@ struct SchemaStatement {
 // "INTEGER PRIMARY KEY DESC" among them, is kept in an index of its own).
 bool keyAliasesRowid(sqlite3* db, const std::string& table, bool withoutRowid);
 
-// The facts of one table of the main schema. Raises tw::Failure when SQLite cannot read them.
-TableFacts tableFacts(sqlite3* db, const std::string& table, bool withoutRowid);
+// The facts of one table of the main schema, whose CREATE statement `sql` the caller has read with
+// the list of tables: sqlite_schema has no index by name, so a look-up for each table would read
+// the whole schema each time. Raises tw::Failure when SQLite cannot read them.
+TableFacts tableFacts(sqlite3* db, const std::string& table, std::string sql, bool withoutRowid);
 
 // Every statement that recreates the main schema: its tables, indexes, triggers and views with
 // the text SQLite keeps. Passed over are the objects SQLite makes for itself (its own tables,

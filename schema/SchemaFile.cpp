@@ -1,15 +1,24 @@
 #include "model/Failure.h"
+#include "model/FileReading.h"
+#include "model/SystemCalls.h"
+#include "model/TableFiles.h"
+#include "schema/ReadOnlyFiles.h"
 #include "schema/SchemaImport.h"
 #include "schema/SchemaReader.h"
 #include "schema/Sqlite.h"
+#include "text/TextForms.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
+#include <utility>
 
 namespace tw {
 namespace {
@@ -18,59 +27,51 @@ constexpr std::string_view kDatabaseHeader("SQLite format 3\0", 16);
 constexpr std::size_t kHeaderSize = 100;
 // SQL text files beyond this are refused before they are read; importSqlText has the same bound.
 constexpr off_t kLongestSqlFile = 8 << 20;
-// How long an import waits for a writer that holds the database locked.
+// How long an import waits for a writer that holds the database locked, or for an app that opens
+// or closes it.
 constexpr int kBusyMilliseconds = 1000;
 
 std::string quoted(const std::string& path) {
   return "\"" + path + "\"";
 }
 
-[[noreturn]] void failWithErrno(const std::string& path) {
-  throw Failure("Cannot import " + quoted(path) + ": " + std::strerror(errno));
+[[noreturn]] void failWithCode(const std::string& path, int code) {
+  throw Failure("Cannot import " + quoted(path) + ": " + std::strerror(code));
 }
 
 // An open descriptor of a regular file, read without waiting: a FIFO or a device is refused
 // before anything blocks on it.
 class RegularFile {
  public:
-  explicit RegularFile(const std::string& path) : path_(path) {
-    descriptor_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor_ < 0)
-      failWithErrno(path);
+  explicit RegularFile(const std::string& path)
+      : path_(path),
+        descriptor_(systemCalls(),
+                    ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {
+    if (descriptor_.get() < 0)
+      failWithCode(path, errno);
     struct stat info {};
-    if (::fstat(descriptor_, &info) != 0)
-      failWithErrno(path);
+    if (::fstat(descriptor_.get(), &info) != 0)
+      failWithCode(path, errno);
     if (!S_ISREG(info.st_mode))
       throw Failure("Cannot import " + quoted(path) + ": it is not a regular file");
     size_ = info.st_size;
   }
-  ~RegularFile() { ::close(descriptor_); }
-  RegularFile(const RegularFile&) = delete;
-  RegularFile& operator=(const RegularFile&) = delete;
 
   off_t size() const { return size_; }
 
   // Up to `count` bytes from the start.
   std::string read(std::size_t count) const {
-    std::string bytes(count, '\0');
-    std::size_t done = 0;
-    while (done < count) {
-      const ssize_t got = ::pread(descriptor_, bytes.data() + done, count - done, done);
-      if (got < 0 && errno == EINTR)
-        continue;
-      if (got < 0)
-        failWithErrno(path_);
-      if (got == 0)
-        break;
-      done += static_cast<std::size_t>(got);
-    }
-    bytes.resize(done);
-    return bytes;
+    if (::lseek(descriptor_.get(), 0, SEEK_SET) < 0)
+      failWithCode(path_, errno);
+    BytesRead read = readFrom(descriptor_.get(), count);
+    if (read.error != 0)
+      failWithCode(path_, read.error);
+    return std::move(read.bytes);
   }
 
  private:
   std::string path_;
-  int descriptor_ = -1;
+  Descriptor descriptor_;
   off_t size_ = 0;
 };
 
@@ -92,21 +93,44 @@ std::string uriPath(const std::string& path) {
   return uri;
 }
 
-// Read-only, and nothing made beside the file: a database in WAL mode needs its -wal and -shm
-// files, which SQLite would create for a reader when they are missing. Without them every page
-// is in the file itself and no connection has it open, so it is read as immutable (no locks, no
-// index of the log); with both present it is read through them, as every other reader does.
-std::string openingUri(const std::string& path, std::string_view header) {
-  std::string uri = uriPath(path) + "?mode=ro";
-  const bool walMode = header[18] == 2 || header[19] == 2;
-  if (!walMode)
-    return uri;
+// How a database is read. Outside WAL mode, read-only. In WAL mode without -wal and -shm beside
+// it, every page is in the file itself and no connection has it open, so it is read as immutable
+// (no locks, no index of the log). With both present it is read through them, as every other
+// reader does, with the -shm file mapped read-only (SQLite's course for readers that may not
+// write it).
+enum class Course { kReadOnly, kImmutable, kThroughTheLog };
+
+bool walMode(std::string_view header) {
+  return header[18] == 2 || header[19] == 2;
+}
+
+// A state that the database's app passes through, as it writes or as it opens or closes the
+// database: the import tries again until kBusyMilliseconds have passed.
+struct Transient : Failure {
+  using Failure::Failure;
+};
+
+Course courseFor(const std::string& path, std::string_view header) {
+  if (!walMode(header))
+    return Course::kReadOnly;
   const bool log = exists(path + "-wal");
   const bool index = exists(path + "-shm");
   if (log != index)
-    throw Failure(std::string("its write-ahead log is incomplete (") + (log ? "-shm" : "-wal") +
-                  " file missing); open the database once with SQLite to recover it");
-  return log ? uri : uri + "&immutable=1";
+    throw Transient(std::string("its write-ahead log is incomplete (") + (log ? "-shm" : "-wal") +
+                    " file missing); open the database once with SQLite to recover it");
+  return log ? Course::kThroughTheLog : Course::kImmutable;
+}
+
+std::string openingUri(const std::string& path, Course course) {
+  const std::string uri = uriPath(path) + "?mode=ro";
+  switch (course) {
+    case Course::kImmutable:
+      return uri + "&immutable=1";
+    case Course::kThroughTheLog:
+      return uri + "&readonly_shm=1";
+    default:
+      return uri;
+  }
 }
 
 // SQLite's own words for the two states a user meets most are about writing, not reading.
@@ -117,7 +141,41 @@ std::string explained(sqlite3* db, const std::string& message) {
            "with its app or with SQLite";
   if ((code & 0xff) == SQLITE_BUSY)  // "database is locked"
     return "another program holds it locked while it writes; try again when it is done";
+  if (code == SQLITE_READONLY_RECOVERY || code == SQLITE_READONLY_CANTINIT)
+    return "its write-ahead log must be recovered first; open the database once with its app or "
+           "with SQLite";
   return message;
+}
+
+// The -shm file is new and not yet set up, the -wal or -shm file went away under SQLite, or the
+// app's checkpoint holds the log while it closes the database.
+bool isTransient(int code) {
+  return code == SQLITE_READONLY_RECOVERY || code == SQLITE_READONLY_CANTINIT ||
+         code == SQLITE_READONLY_DIRECTORY || (code & 0xff) == SQLITE_CANTOPEN ||
+         (code & 0xff) == SQLITE_BUSY || code == SQLITE_PROTOCOL;
+}
+
+// Runs `read` on the database at `uri`, opened for reading only. A state that the app passes
+// through is raised as Transient.
+template <class Read>
+auto readDatabase(const std::string& uri, Read read) {
+  sqlite::Database db;
+  try {
+    db = sqlite::open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    sqlite3_busy_timeout(db.get(), kBusyMilliseconds);
+    sqlite::guardImport(db.get());
+    // A sort that outgrows its cache stays in memory: ReadOnlyFiles would refuse its temporary
+    // file.
+    if (sqlite3_exec(db.get(), "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) !=
+        SQLITE_OK)
+      throw Failure(sqlite3_errmsg(db.get()));
+    return read(db.get());
+  } catch (const Failure& failure) {
+    const int code = db ? sqlite3_extended_errcode(db.get()) : SQLITE_OK;
+    if (isTransient(code))
+      throw Transient(explained(db.get(), failure.what()));
+    throw Failure(explained(db.get(), failure.what()));
+  }
 }
 
 // The first bytes of a database file; raises tw::Failure for anything that is not one.
@@ -134,26 +192,65 @@ std::string databaseHeader(const std::string& path) {
   return header;
 }
 
-// Runs `read` on the database, opened for reading only; its failures name the file.
+// Runs `read` on the database file at `path`, which SQLite opens for reading only (`writable`,
+// where not empty, is the one file that it may make and write), tried again while the app passes
+// through a transient state; its failures name the file.
 template <class Read>
-auto readDatabase(const std::string& path, Read read) {
+auto readDatabaseFile(const std::string& path, const std::string& writable, Read read) {
   const std::string header = databaseHeader(path);
   const sqlite::HeapLimit heapLimit(sqlite::kImportMemory);
-  sqlite::Database db;
+  const sqlite::ReadOnlyFiles readOnly(writable);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
   try {
-    db = sqlite::open(openingUri(path, header), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-    sqlite3_busy_timeout(db.get(), kBusyMilliseconds);
-    sqlite::guardImport(db.get());
-    return read(db.get());
+    for (;;) {
+      try {
+        return readDatabase(openingUri(path, courseFor(path, header)), read);
+      } catch (const Transient&) {
+        if (std::chrono::steady_clock::now() > deadline)
+          throw;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
   } catch (const Failure& failure) {
-    throw Failure("Cannot import " + quoted(path) + ": " + explained(db.get(), failure.what()));
+    throw Failure("Cannot import " + quoted(path) + ": " + failure.what());
   }
+}
+
+// One of the window's table files: lines of TYPE=name, where SQL text ends its statements with
+// ";". A type's parentheses close on its line, as in DECIMAL(10,2), which keeps a CREATE
+// statement such as "CREATE TABLE a (x DEFAULT (1=1))" for SQL.
+bool isTableFileText(std::string_view text) {
+  if (text.find(';') != std::string_view::npos)
+    return false;
+  bool entries = false;
+  for (const std::string& line : readTableFileText(text)) {
+    if (line.empty())
+      continue;
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos)
+      return false;
+    const std::string_view type = std::string_view(line).substr(0, equals);
+    if (std::count(type.begin(), type.end(), '(') != std::count(type.begin(), type.end(), ')'))
+      return false;
+    entries = true;
+  }
+  return entries;
+}
+
+ImportedSchema tableFileSchema(const std::string& path, std::string_view text) {
+  ImportedTable table;
+  table.name = lower(std::filesystem::path(path).stem().string());
+  table.entries = readTableFileText(text);
+  ImportedSchema schema;
+  schema.tables.push_back(std::move(table));
+  return schema;
 }
 
 }  // namespace
 
 ImportedSchema importDatabaseFile(const std::string& path) {
-  return readDatabase(path, [](sqlite3* db) {
+  return readDatabaseFile(path, {}, [](sqlite3* db) {
     ImportedSchema schema = readSchema(db);
     if (schema.tables.empty())
       throw Failure("the database holds no table");
@@ -162,7 +259,7 @@ ImportedSchema importDatabaseFile(const std::string& path) {
 }
 
 void copyDatabaseFile(const std::string& path, const std::string& copy) {
-  readDatabase(path, [&](sqlite3* db) {
+  readDatabaseFile(path, copy, [&](sqlite3* db) {
     const auto vacuum = sqlite::prepare(db, "VACUUM INTO ?1");
     sqlite3_bind_text(vacuum.get(), 1, copy.c_str(), -1, SQLITE_TRANSIENT);
     sqlite::step(vacuum.get());
@@ -186,6 +283,8 @@ ImportedSchema importSchemaFile(const std::string& path) {
   if (text.find('\0') != std::string::npos)
     throw Failure("Cannot import " + quoted(path) + ": it is neither an SQLite database nor " +
                   "SQL text");
+  if (isTableFileText(text))
+    return tableFileSchema(path, text);
   try {
     return importSqlText(text);
   } catch (const Failure& failure) {

@@ -19,15 +19,31 @@ struct ImportedTable {
   TableFacts facts;
 };
 
+// What an import passed over outside the tables, counted.
+struct SkippedObjects {
+  int views = 0;
+  int virtualTables = 0;    // with the tables each keeps for itself
+  int frameworkTables = 0;  // the tables Android and Room add to an app's database
+  int statements = 0;       // of SQL text: about rows, or about tables the text does not define
+};
+
 struct ImportedSchema {
   // In the schema's order.
   std::vector<ImportedTable> tables;
-  // What was skipped outside the tables (views, virtual tables, ...).
+  // What was skipped outside the tables (views, virtual tables, ...), one sentence each.
   std::vector<std::string> notices;
   // The statements that recreate the schema, views, indexes and triggers included.
   std::vector<SchemaStatement> statements;
   int userVersion = 0;
+  SkippedObjects skipped;
 };
+
+// The notice of SQL text's statements that were skipped, the number of them given.
+std::string skippedStatements(int count);
+
+// What `notices` says in one sentence of counts, for a reader who looks at one table; empty
+// when nothing was skipped.
+std::string skippedInBrief(const SkippedObjects& skipped);
 
 // The tables of an SQLite database file, read without writing, journaling or locking out the
 // file. Raises tw::Failure with a clear message: not a regular file, not a database, corrupt,
@@ -44,7 +60,9 @@ void copyDatabaseFile(const std::string& path, const std::string& copy);
 // statement, or when the text defines no table.
 ImportedSchema importSqlText(std::string_view sql);
 
-// A file that is either a database or SQL text, told apart by the database header.
+// A file told apart by its content, whatever its name: a database by SQLite's header, one of the
+// window's table files (lines of TYPE=name, no ";"), which gives one table named after the file
+// as Load names it, and else SQL text.
 ImportedSchema importSchemaFile(const std::string& path);
 
 }  // namespace tw

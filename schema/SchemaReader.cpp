@@ -7,6 +7,8 @@
 #include "schema/Sqlite.h"
 #include "text/TextForms.h"
 
+#include <map>
+
 namespace tw {
 namespace {
 
@@ -82,15 +84,16 @@ bool autoincrements(sqlite3* db, const std::string& table, const std::string& co
 // One ordinary table: its fields in column order, with what the import noticed.
 class TableReader {
  public:
-  TableReader(sqlite3* db, ScratchDatabase& scratch, std::string name, bool withoutRowid)
-      : db_(db), scratch_(scratch), withoutRowid_(withoutRowid) {
+  TableReader(sqlite3* db, ScratchDatabase& scratch, std::string name, std::string sql,
+              bool withoutRowid)
+      : db_(db), scratch_(scratch), sql_(std::move(sql)), withoutRowid_(withoutRowid) {
     table_.name = std::move(name);
   }
 
   ImportedTable read() {
     if (auto problem = nameProblem("The table " + quoted(table_.name), table_.name, scratch_))
       notice(*problem);
-    table_.facts = tableFacts(db_, table_.name, withoutRowid_);
+    table_.facts = tableFacts(db_, table_.name, std::move(sql_), withoutRowid_);
     const std::vector<ColumnFacts>& columns = table_.facts.columns;
     std::vector<std::string> key;
     for (const ColumnFacts& column : columns)
@@ -141,6 +144,7 @@ class TableReader {
 
   sqlite3* db_;
   ScratchDatabase& scratch_;
+  std::string sql_;
   bool withoutRowid_;
   ImportedTable table_;
 };
@@ -150,12 +154,16 @@ struct TableKind {
   bool withoutRowid = false;
 };
 
-TableKind kindOf(sqlite3* db, const std::string& table) {
-  const auto statement = aboutTable(
-      db, "SELECT type, wr FROM main.pragma_table_list(?1) WHERE schema = 'main'", table);
-  if (!sqlite::step(statement.get()))
-    throw Failure("SQLite lists no table " + quoted(table));
-  return {sqlite::text(statement.get(), 0), sqlite3_column_int(statement.get(), 1) != 0};
+// Every table of the main schema by name, in one query: one query per table would look through
+// the whole list each time, which grows with the square of the tables' number.
+std::map<std::string, TableKind, std::less<>> tableKinds(sqlite3* db) {
+  const auto statement = sqlite::prepare(
+      db, "SELECT name, type, wr FROM main.pragma_table_list WHERE schema = 'main'");
+  std::map<std::string, TableKind, std::less<>> kinds;
+  while (sqlite::step(statement.get()))
+    kinds[sqlite::text(statement.get(), 0)] = {sqlite::text(statement.get(), 1),
+                                               sqlite3_column_int(statement.get(), 2) != 0};
+  return kinds;
 }
 
 // The tables that Android's SQLiteOpenHelper and Room add to every database they open, which an
@@ -168,12 +176,29 @@ const char* frameworkKeeping(const std::string& table) {
   return nullptr;
 }
 
+// Reading a table takes a few queries about it, so a schema of 10,000 tables is read in about
+// half a second; one far beyond is no app's, and would hold the window for seconds.
+constexpr int kMostTables = 10'000;
+
+void requireReadableSize(sqlite3* db) {
+  const auto count =
+      sqlite::prepare(db,
+                      "SELECT count(*) FROM main.sqlite_schema WHERE type = 'table' AND "
+                      "name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+  sqlite::step(count.get());
+  if (const int tables = sqlite3_column_int(count.get(), 0); tables > kMostTables)
+    throw Failure("the schema holds " + std::to_string(tables) + " tables, more than the " +
+                  std::to_string(kMostTables) + " an import reads");
+}
+
 }  // namespace
 
 ImportedSchema readSchema(sqlite3* db) {
+  requireReadableSize(db);
   ScratchDatabase scratch;
   ImportedSchema schema;
   std::vector<std::string> shadowTables;
+  const auto kinds = tableKinds(db);
   const auto objects = sqlite::prepare(
       db,
       "SELECT type, name, sql FROM main.sqlite_schema WHERE type IN ('table', 'view') "
@@ -182,19 +207,28 @@ ImportedSchema readSchema(sqlite3* db) {
     const std::string type = sqlite::text(objects.get(), 0);
     const std::string name = sqlite::text(objects.get(), 1);
     const std::string sql = sqlite::text(objects.get(), 2);
-    if (type == "view")
+    const auto kind = kinds.find(name);
+    if (type == "view") {
       schema.notices.push_back("Skipped the view " + quoted(name) + ".");
-    else if (startsWith(sql, "CREATE VIRTUAL TABLE"))
+      ++schema.skipped.views;
+    } else if (startsWith(sql, "CREATE VIRTUAL TABLE")) {
       schema.notices.push_back("Skipped the virtual table " + quoted(name) + ".");
-    else if (startsWith(name, "SQLITE_"))
-      schema.notices.push_back("Skipped " + quoted(name) + ", a table SQLite keeps for itself.");
-    else if (const char* keeper = frameworkKeeping(name))
+      ++schema.skipped.virtualTables;
+    } else if (startsWith(name, "SQLITE_")) {
+      // sqlite_sequence, sqlite_stat1, ...: in every database that uses AUTOINCREMENT or
+      // ANALYZE, and never an app's own; a notice for each would be noise.
+    } else if (const char* keeper = frameworkKeeping(name)) {
       schema.notices.push_back("Skipped " + quoted(name) + ", a table " + keeper +
                                " keeps for itself.");
-    else if (const TableKind kind = kindOf(db, name); kind.type == "shadow")
+      ++schema.skipped.frameworkTables;
+    } else if (kind == kinds.end()) {
+      throw Failure("SQLite lists no table " + quoted(name));
+    } else if (kind->second.type == "shadow") {
       shadowTables.push_back(quoted(name));
-    else
-      schema.tables.push_back(TableReader(db, scratch, name, kind.withoutRowid).read());
+    } else {
+      schema.tables.push_back(
+          TableReader(db, scratch, name, sql, kind->second.withoutRowid).read());
+    }
   }
   schema.statements = schemaStatements(db);
   schema.userVersion = userVersion(db);

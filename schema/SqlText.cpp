@@ -8,16 +8,22 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <utility>
 
 namespace tw {
 namespace {
 
 // Far more than any app's schema; a text beyond it is not one.
 constexpr std::size_t kLongestText = 8 << 20;
-// SQLite calls the progress handler every kStepsPerCall virtual-machine steps; defining a large
-// schema takes a few thousand, a runaway query stops after kWorkCalls calls.
+// SQLite calls the progress handler every kStepsPerCall virtual-machine steps. One statement that
+// defines a table takes a few calls, more as the schema grows; a runaway query stops after
+// kWorkCalls calls. The whole text has a bound of its own, about two seconds' work, so that many
+// statements that each stay just under the first cannot keep the import busy for minutes: 2,000
+// tables with an index each take about 22,000 calls.
 constexpr int kStepsPerCall = 1000;
 constexpr int kWorkCalls = 2000;
+constexpr int kTextWorkCalls = 50 * kWorkCalls;
 
 // PRAGMAs that set up a schema and touch nothing outside the private database.
 constexpr std::array<std::string_view, 13> kSchemaPragmas = {"application_id",
@@ -53,6 +59,21 @@ struct Admission {
   bool moduleRuns = false;
   bool refused = false;
   std::string refusedName;  // what to call the refused part, or empty for the statement's name
+  // A statement about rows, or the PRAGMA with which a dump brackets its records of virtual
+  // tables: never run, only counted, so that a dump of a database reads as its schema.
+  bool aboutRows = false;
+  bool queries = false;            // reads outside a definition: a query, refused unrun
+  bool rowsOfSchemaTable = false;  // begins by writing the schema table, as a CREATE does
+  bool atFirstAction = true;
+
+  // Whether the statement that SQLite did not prepare is one to pass over: about rows, about a
+  // table the text does not define (an index on a table that was not pasted), or a row of the
+  // schema table that a dump writes for a virtual table, which defensive mode keeps it from.
+  bool skippable(sqlite3* db) const {
+    const std::string_view message = sqlite3_errmsg(db);
+    return aboutRows || message.starts_with("no such table: ") ||
+           (rowsOfSchemaTable && !defining && message == "table sqlite_master may not be modified");
+  }
 
   void startStatement() { *this = Admission(); }
 
@@ -67,9 +88,15 @@ struct Admission {
     return SQLITE_OK;
   }
 
+  int skipRows() {
+    aboutRows = true;
+    return SQLITE_DENY;
+  }
+
   int decide(int action, std::string_view first, std::string_view second) {
     if (moduleRuns)
       return SQLITE_OK;
+    const bool firstAction = std::exchange(atFirstAction, false);
     switch (action) {
       case SQLITE_CREATE_TABLE:
       case SQLITE_CREATE_INDEX:
@@ -90,15 +117,21 @@ struct Admission {
       case SQLITE_PRAGMA:
         if (isOneOf(first, kSchemaPragmas))
           return define();
+        if (isOneOf(first, std::array<std::string_view, 1>{"writable_schema"}))
+          return skipRows();
         return refuse("PRAGMA " + std::string(first));
       case SQLITE_INSERT:
       case SQLITE_UPDATE:
       case SQLITE_DELETE:
         // CREATE, ALTER and DROP record themselves in the schema table (a CREATE before it
         // names itself), ALTER also in the temporary one, and DROP TABLE empties the table.
+        if (first == "sqlite_master" && firstAction && !defining)
+          rowsOfSchemaTable = true;  // a CREATE, or a row that the dump writes itself
         if (first == "sqlite_master" || defining)
           return SQLITE_OK;
-        return refuse(first == "sqlite_temp_master" ? "a TEMP object" : "");
+        if (first == "sqlite_temp_master")
+          return refuse("a TEMP object");
+        return skipRows();
       case SQLITE_FUNCTION:
         if (isOneOf(second, std::array<std::string_view, 2>{"load_extension", "fts3_tokenizer"}))
           return refuse("the function " + std::string(second) + "()");
@@ -107,7 +140,9 @@ struct Admission {
       case SQLITE_READ:
       case SQLITE_RECURSIVE:
       case SQLITE_REINDEX:  // CREATE INDEX fills the new index
-        return defining ? SQLITE_OK : refuse();
+        // Read while the statement is prepared; a query that defines nothing is never run.
+        queries = queries || !defining;
+        return SQLITE_OK;
       default:  // ATTACH, DETACH, ANALYZE, ...
         return refuse();
     }
@@ -120,11 +155,27 @@ int authorize(void* admission, int action, const char* first, const char* second
 }
 
 struct Work {
-  int calls = 0;
+  int statementCalls = 0;
+  int textCalls = 0;
+
+  bool textBoundReached() const { return textCalls > kTextWorkCalls; }
 };
 
 int bound(void* work) {
-  return ++static_cast<Work*>(work)->calls > kWorkCalls;
+  auto& done = *static_cast<Work*>(work);
+  return ++done.statementCalls > kWorkCalls || ++done.textCalls > kTextWorkCalls;
+}
+
+// Where the statement that begins at `offset` ends: past the first ";" that completes it, as
+// SQLite counts it (a trigger's body holds statements of its own). SQLite stops reading a
+// statement it refuses where it refused it, which may lie inside the body.
+std::size_t statementEnd(std::string_view sql, std::size_t offset) {
+  for (std::size_t semicolon = sql.find(';', offset); semicolon != std::string_view::npos;
+       semicolon = sql.find(';', semicolon + 1)) {
+    if (sqlite3_complete(std::string(sql.substr(offset, semicolon + 1 - offset)).c_str()))
+      return semicolon + 1;
+  }
+  return sql.size();
 }
 
 // Lines end at LF, CR LF or a lone CR, as editors on every system write them.
@@ -209,23 +260,36 @@ ImportedSchema importSqlText(std::string_view sql) {
   // part of the first word.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   std::size_t offset = sql.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  int skipped = 0;
   while ((offset = statementStart(sql, offset)) < sql.size()) {
     admission.startStatement();
+    work.statementCalls = 0;
     sqlite3_stmt* handle = nullptr;
     const char* tail = nullptr;
     const char* start = sql.data() + offset;
     if (sqlite3_prepare_v2(db.get(), start, static_cast<int>(sql.size() - offset), &handle,
                            &tail) != SQLITE_OK) {
+      if (admission.skippable(db.get())) {
+        ++skipped;
+        offset = statementEnd(sql, offset);
+        continue;
+      }
       const int at = sqlite3_error_offset(db.get());
       failAt(sql, at >= 0 ? offset + at : offset, refusal(admission, db.get(), sql.substr(offset)));
     }
     const sqlite::Statement statement(handle);
+    if (statement && admission.queries && !admission.defining) {
+      admission.refuse();
+      failAt(sql, offset, refusal(admission, db.get(), sql.substr(offset)));
+    }
     if (statement) {
       admission.moduleRuns = admission.createsVirtualTable;
       int code;
       while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
       }
       if (code != SQLITE_DONE) {
+        if (code == SQLITE_INTERRUPT && work.textBoundReached())
+          failAt(sql, offset, "the SQL text does far more work than defining a schema takes");
         if (code == SQLITE_INTERRUPT)
           failAt(sql, offset, "the statement does far more work than defining a schema takes");
         if (code == SQLITE_NOMEM)
@@ -240,6 +304,10 @@ ImportedSchema importSqlText(std::string_view sql) {
   ImportedSchema schema = readSchema(db.get());
   if (schema.tables.empty())
     throw Failure("The SQL text defines no table");
+  if (skipped > 0) {
+    schema.notices.push_back(skippedStatements(skipped));
+    schema.skipped.statements = skipped;
+  }
   return schema;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/FieldGrid.h"
 
+#include "ui/AnyLength.h"
 #include "ui/CellDelegate.h"
 #include "ui/Dialogs.h"
 #include "ui/ShownText.h"
@@ -77,6 +78,7 @@ FieldGrid::FieldGrid(FieldList& fields, QWidget* parent)
 
   editor_->setObjectName(QStringLiteral("inPlaceEditor"));
   editor_->setFrame(false);
+  takeAnyLength(editor_);
   editor_->hide();
   editor_->installEventFilter(this);
   connect(editor_, &QLineEdit::textEdited, this, [this](const QString& text) {

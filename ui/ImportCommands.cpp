@@ -82,9 +82,11 @@ void ImportCommands::finish(const ImportedSchema& schema) {
   }
   const ImportedTable& table = schema.tables.at(static_cast<std::size_t>(chosen));
   apply_(table);
+  // The rest of the schema is not the user's concern here: what was skipped there is counted.
   QStringList notices;
   for (const std::string& notice : table.notices) notices << toQt(notice);
-  for (const std::string& notice : schema.notices) notices << toQt(notice);
+  if (const std::string skipped = skippedInBrief(schema.skipped); !skipped.empty())
+    notices << toQt(skipped);
   if (!notices.isEmpty())
     showInformation(notices.join(QLatin1Char('\n')));
 }

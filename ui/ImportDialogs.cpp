@@ -25,9 +25,11 @@ QString askSchemaFile(QWidget* parent) {
     return importAnswers().file();
   return QFileDialog::getOpenFileName(
       parent, QStringLiteral("Import a table"), QString(),
-      QStringLiteral("SQLite databases and SQL files (*.db *.db3 *.sqlite *.sqlite3 *.sql);;"
+      QStringLiteral("SQLite databases, SQL and table files (*.db *.db3 *.sqlite *.sqlite3 *.sql "
+                     "*.txt);;"
                      "SQLite databases (*.db *.db3 *.sqlite *.sqlite3);;"
                      "SQL files (*.sql);;"
+                     "Table files (*.txt);;"
                      "All files (*)"));
 }
 

@@ -2,22 +2,16 @@
 
 #include "ui/SelectionToTheEndData.h"
 #include "ui/Text.h"
-#include "ui/WhollySelectedLine.h"
 
-#include <QAbstractEventDispatcher>
-#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 namespace tw {
@@ -29,8 +23,7 @@ namespace {
 // Shift+Enter types, which the area shows as a new line as well. Written in one pass into a string
 // of its final size: QString::replace, widening every line end, keeps moving the rest of the text
 // and took over half a second on a 400,000-line area.
-QString documentTextWithCrLf(const QTextDocument* document) {
-  const QString text = document->toRawText();
+QString withCrLf(const QString& text) {
   const auto isLineEnd = [](QChar c) {
     return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
   };
@@ -179,13 +172,6 @@ OutputArea::OutputArea(const char* name, QWidget* page) : SafePasteEdit(page) {
     }
     letGoOfWrittenText();
   });
-  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-          [this] {
-            if (!layoutDueAfterPaint_)
-              return;
-            layoutDueAfterPaint_ = false;
-            layOutDownToTheCaret();
-          });
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &OutputArea::keepAheadOfTheView);
   connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int scrolled) {
     if (scrolled != 0)
@@ -200,6 +186,7 @@ OutputArea::OutputArea(const char* name, QWidget* page) : SafePasteEdit(page) {
 // back at the next run. Emptying raises more than one change; the first decides.
 void OutputArea::forgetWrittenText() {
   shownEnd_ = 0;
+  cutLines_.clear();
   if (written_.isEmpty())
     return;
   if (4 * written_.size() >= written_.capacity())
@@ -208,55 +195,49 @@ void OutputArea::forgetWrittenText() {
     written_ = QString();
 }
 
-// Once the user has changed the text and the document holds all of it, the document is the text.
+// Once the user has changed the text and the document holds all of it, the document is the text;
+// the written text stays only for the lines the document holds cut.
 void OutputArea::letGoOfWrittenText() {
+  if (!cutLines_.isEmpty())
+    return;
   written_ = QString();
   shownEnd_ = 0;
 }
 
 // An area the user has changed takes the lines into its document; otherwise they are held as
 // written.
+// The lines are decoded straight into the written text, exactly as QString::fromUtf8 decodes each
+// command's text elsewhere in the window, so that the text goes into the memory the last one
+// left, when there is room, and not through a copy of its own first.
 void OutputArea::appendLines(const Lines& lines) {
   if (!holding_ && document()->isEmpty())
     holding_ = true;
+  cutLines_.appendDecoded(lines, written_);
   if (!holding_) {
     holdWholeTextInDocument();
-    writeToDocument(toQt(lines.text()));
     return;
   }
-  appendToWritten(lines.text());
   keepAheadOfTheView();
-}
-
-// Decoded straight into the written text, exactly as QString::fromUtf8 decodes each command's
-// text elsewhere in the window, so that the text goes into the memory the last one left, when
-// there is room, and not through a copy of its own first.
-void OutputArea::appendToWritten(std::string_view utf8) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const qsizetype start = written_.size();
-  written_.resize(start + decoder.requiredSpace(static_cast<qsizetype>(utf8.size())));
-  const QChar* end = decoder.appendToBuffer(
-      written_.data() + start, QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
-  written_.truncate(end - written_.constData());
 }
 
 QString OutputArea::textWithCrLf() const {
   if (holding_)
     return written_;
-  return documentTextWithCrLf(document()).append(QStringView(written_).mid(shownEnd_));
+  return withCrLf(cutLines_.wholeText(document())).append(QStringView(written_).mid(shownEnd_));
 }
 
-// The document reads CR LF as one line end, so the text goes in whole. A caret or a selection
-// that ends at the end of the document moves on with the text added there, so while the
-// document holds only the first lines, its end stands for the end of the whole text.
-void OutputArea::writeToDocument(const QString& text) {
+// The document reads CR LF as one line end. A caret or a selection that ends at the end of the
+// document moves on with the text added there, so while the document holds only the first
+// lines, its end stands for the end of the whole text.
+void OutputArea::showWrittenUpTo(qsizetype end) {
   giveDocumentTheFont();
   QTextDocument* doc = document();
   writing_ = true;
   doc->setUndoRedoEnabled(false);
-  QTextCursor end(doc);
-  end.movePosition(QTextCursor::End);
-  end.insertText(text);
+  QTextCursor documentEnd(doc);
+  documentEnd.movePosition(QTextCursor::End);
+  cutLines_.writeToDocument(documentEnd, shownEnd_, end);
+  shownEnd_ = end;
   doc->setUndoRedoEnabled(true);
   writing_ = false;
 }
@@ -309,56 +290,53 @@ void OutputArea::showMore(qsizetype lines) {
     const qsizetype lineEnd = written_.indexOf(u'\n', end);
     end = lineEnd < 0 ? written_.size() : lineEnd + 1;
   }
-  writeToDocument(written_.mid(shownEnd_, end - shownEnd_));
-  shownEnd_ = end;
+  showWrittenUpTo(end);
 }
 
 void OutputArea::holdWholeTextInDocument() {
   if (!hasRestToShow())
     return;
-  writeToDocument(written_.mid(shownEnd_));
-  shownEnd_ = written_.size();
+  showWrittenUpTo(written_.size());
   if (!holding_)
     letGoOfWrittenText();
-}
-
-// Before Qt moves the caret, it finds where the caret was drawn: it lays out the lines from the
-// view's top down to the caret, two views' height at most, and then the caret's own line. A
-// command leaves the caret at the end of the document, below the view. Those two views' height
-// are laid out whatever the caret's place below the view's top.
-void OutputArea::layOutDownToTheCaret() {
-  const QTextBlock top = firstVisibleBlock();
-  const QTextBlock caret = textCursor().block();
-  if (caret.blockNumber() < top.blockNumber())
-    return;
-  blockAtHeight(2.0 * viewport()->height() + blockBoundingRect(top).height());
-  blockBoundingRect(caret);
 }
 
 void OutputArea::aboutToEdit() {
   holdWholeTextInDocument();
 }
 
-// Copied, a selection that runs to the end hands over the rest of the text as it is, to be made
-// into the clipboard's formats when they are asked for. Dragged (a mouse button is down), it holds
-// the rest in the document first: a drag that moves the selection out of the area removes what
-// the document holds of it.
-QMimeData* OutputArea::createMimeDataFromSelection() const {
-  if (!selectionRunsToTheEnd())
-    return SafePasteEdit::createMimeDataFromSelection();
-  if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-    const_cast<OutputArea*>(this)->holdWholeTextInDocument();
-    return SafePasteEdit::createMimeDataFromSelection();
+// A pasted or dropped line too long to lay out goes in cut, as a written one does.
+void OutputArea::insertPasted(const QString& text) {
+  if (!CutLines::holdsLineToCut(text)) {
+    insertPlainText(text);
+    return;
   }
-  return new SelectionToTheEndData(textCursor().selectedText(), written_, shownEnd_);
+  QTextCursor cursor = textCursor();
+  cutLines_.insertCut(cursor, text);
+  setTextCursor(cursor);
+}
+
+// Copied, a selection that runs to the end hands over the rest of the text as it is, to be made
+// into the clipboard's formats when they are asked for; so does one of a text with cut lines,
+// which the selection takes whole where it takes in their "…". Dragged (a mouse button is down), it
+// holds the rest in the document first: a drag that moves the selection out of the area removes
+// what the document holds of it.
+QMimeData* OutputArea::createMimeDataFromSelection() const {
+  bool toTheEnd = selectionRunsToTheEnd();
+  if (toTheEnd && QGuiApplication::mouseButtons() != Qt::NoButton) {
+    const_cast<OutputArea*>(this)->holdWholeTextInDocument();
+    toTheEnd = false;
+  }
+  if (!toTheEnd && cutLines_.isEmpty())
+    return SafePasteEdit::createMimeDataFromSelection();
+  return new SelectionToTheEndData(cutLines_.wholeSelection(textCursor()), written_,
+                                   toTheEnd ? shownEnd_ : written_.size());
 }
 
 // Setting a font lays out the document in it, which loads the font: until the area is first
 // shown or drawn, or text goes into it, its document keeps the font it was made with, so that
 // the five areas on pages the window's first frame does not show load no font before it.
 void OutputArea::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange)
-    inkOverhang_ = -1;
   if (event->type() == QEvent::FontChange && !documentHasFont_) {
     QAbstractScrollArea::changeEvent(event);
     return;
@@ -378,40 +356,40 @@ void OutputArea::showEvent(QShowEvent* event) {
   SafePasteEdit::showEvent(event);
 }
 
-// Keys and input methods reach the edit itself; a drop, which may also move text within the
-// area, reaches it through its viewport, as do the mouse, the wheel and the menu, which work in
-// what the view shows.
-bool OutputArea::event(QEvent* event) {
-  if (hasRestToShow()) {
-    switch (event->type()) {
-      case QEvent::KeyPress:
-        switch (keyReach(static_cast<const QKeyEvent*>(event), document())) {
-          case KeyReach::kWholeText:
-            holdWholeTextInDocument();
-            break;
-          case KeyReach::kCaret:
-            if (selectionRunsToTheEnd())
-              holdWholeTextInDocument();
-            break;
-          case KeyReach::kFirstLines:
-            break;
-        }
-        break;
-      case QEvent::InputMethod:
-        if (typesText(static_cast<const QInputMethodEvent*>(event)))
-          holdWholeTextInDocument();
-        break;
-      default:
-        break;
-    }
+// The triggers of the table in OutputArea.h that arrive as events. Keys and input methods reach
+// the edit itself; a drop, which may also move text within the area, reaches it through its
+// viewport, as do the mouse, the wheel and the menu, which work in what the view shows.
+bool OutputArea::needsWholeText(const QEvent* event) const {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      switch (keyReach(static_cast<const QKeyEvent*>(event), document())) {
+        case KeyReach::kWholeText:
+          return true;
+        case KeyReach::kCaret:
+          return selectionRunsToTheEnd();
+        case KeyReach::kFirstLines:
+          return false;
+      }
+      return false;
+    case QEvent::InputMethod:
+      return typesText(static_cast<const QInputMethodEvent*>(event));
+    case QEvent::Drop:
+      return true;
+    default:
+      return false;
   }
+}
+
+bool OutputArea::event(QEvent* event) {
+  if (hasRestToShow() && needsWholeText(event))
+    holdWholeTextInDocument();
   return SafePasteEdit::event(event);
 }
 
 bool OutputArea::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::Paint)
     giveDocumentTheFont();
-  if (event->type() == QEvent::Drop)
+  if (hasRestToShow() && needsWholeText(event))
     holdWholeTextInDocument();
   return SafePasteEdit::viewportEvent(event);
 }
@@ -419,60 +397,6 @@ bool OutputArea::viewportEvent(QEvent* event) {
 void OutputArea::resizeEvent(QResizeEvent* event) {
   SafePasteEdit::resizeEvent(event);
   keepAheadOfTheView();
-}
-
-// The text edit's own paint, line by line, but for the lines a selection holds whole; the area's
-// text is plain, so no line has a background of its own. The edit's own paint serves where there
-// is no selection, or more to paint than the text, one selection and the caret: a caret shown as
-// a block, text being composed, a style that selects the whole width of a line. It also serves
-// on a screen scaled by a fraction, where the edges of Qt's clipping fall between pixels.
-void OutputArea::paintEvent(QPaintEvent* event) {
-  layoutDueAfterPaint_ = true;
-  const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
-  const qreal scale = devicePixelRatioF();
-  if (context.selections.size() != 1 || overwriteMode() || context.cursorPosition < -1 ||
-      context.selections.front().format.hasProperty(QTextFormat::FullWidthSelection) ||
-      scale != std::trunc(scale)) {
-    SafePasteEdit::paintEvent(event);
-    return;
-  }
-  const QAbstractTextDocumentLayout::Selection& selection = context.selections.front();
-  const int start = selection.cursor.selectionStart();
-  const int end = selection.cursor.selectionEnd();
-  if (inkOverhang_ < 0)
-    inkOverhang_ = asciiInkOverhang(font());
-
-  QPainter painter(viewport());
-  QPointF offset = contentOffset();
-  const QRect shown = viewport()->rect();
-  // Like the edit, it keeps the right margin clear.
-  QRect clip = event->rect();
-  const qreal textWidth = std::max<qreal>(shown.width(), document()->size().width());
-  clip.setRight(std::min(
-      clip.right(), int(offset.x() + textWidth - document()->documentMargin() + cursorWidth())));
-  painter.setClipRect(clip);
-  painter.setBrushOrigin(offset);
-  painter.setPen(context.palette.text().color());
-  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
-    const QRectF bounds = blockBoundingRect(block).translated(offset);
-    if (bounds.bottom() >= clip.top() && bounds.top() <= clip.bottom()) {
-      if (isWhollySelectedLine(block, start, end, inkOverhang_)) {
-        paintWhollySelectedLine(&painter, block, offset, clip, selection.format);
-      } else {
-        const int blockStart = block.position();
-        QList<QTextLayout::FormatRange> selected;
-        if (start < blockStart + block.length() && end > blockStart)
-          selected.append({start - blockStart, end - start, selection.format});
-        block.layout()->draw(&painter, offset, selected, clip);
-        if (block.contains(context.cursorPosition))
-          block.layout()->drawCursor(&painter, offset, context.cursorPosition - blockStart,
-                                     cursorWidth());
-      }
-    }
-    offset.ry() += bounds.height();
-    if (offset.y() > shown.height())
-      break;
-  }
 }
 
 }  // namespace tw

@@ -20,7 +20,7 @@ void SafePasteEdit::pasteFrom(QClipboard::Mode mode) {
   if (text.isEmpty())
     return;
   aboutToEdit();
-  insertPlainText(text);
+  insertPasted(text);
   ensureCursorVisible();
 }
 
@@ -84,7 +84,7 @@ void SafePasteEdit::insertFromMimeData(const QMimeData* source) {
   if (source == nullptr || !source->hasText())
     return;
   aboutToEdit();
-  insertPlainText(source->text());
+  insertPasted(source->text());
   ensureCursorVisible();
 }
 

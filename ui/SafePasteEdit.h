@@ -24,6 +24,9 @@ class SafePasteEdit : public QPlainTextEdit {
   // Called before a paste, a drop, or the menu's Cut or Delete changes the text.
   virtual void aboutToEdit() {}
 
+  // Puts a pasted or dropped text in place of the selection.
+  virtual void insertPasted(const QString& text) { insertPlainText(text); }
+
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -18,4 +18,7 @@ inline bool showsOnlyStart(std::string_view text) {
   return text.size() > kShownBytes;
 }
 
+// How many bytes of a text that showsOnlyStart shownText shows before its "…".
+std::size_t shownStartBytes(std::string_view text);
+
 }  // namespace tw

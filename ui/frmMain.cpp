@@ -1,7 +1,7 @@
 #include "ui/frmMain.h"
 
 #include "emit/Emitters.h"
-#include "emit/TextForms.h"
+#include "emit/JavaNamesAndTypes.h"
 #include "model/FieldEditing.h"
 #include "model/TableFiles.h"
 #include "schema/SchemaImport.h"
@@ -128,10 +128,15 @@ void TForm1::openExecute() {
   changeFields([this] { loadTable(fromQt(executablePath_), tableName(), fields_); });
 }
 
-// An import names the table and replaces the field list as a load does.
+// An import names the table and replaces the field list as a load does. The boxes and the
+// remembered row start afresh, as at start-up: they held a field of the table before, which Edit
+// would otherwise write into the new one.
 void TForm1::importTable(const ImportedTable& table) {
   txtTableName->setText(toQt(table.name));
   changeFields([&] { fields_.ReplaceEntries(table.entries); });
+  fieldBoxes_->SetTypeText(kStartingType);
+  fieldBoxes_->SetNameText("");
+  fieldBoxes_->SetRememberedRowText("0");
 }
 
 void TForm1::saveExecute() {

@@ -28,6 +28,9 @@ class FieldGrid;
 class OutputArea;
 struct ImportedTable;
 
+// The text of the type box at start-up.
+inline constexpr char kStartingType[] = "TEXT";
+
 // The program's one window. It owns every control and with them all the state there is: the
 // table name, the field inputs, the field list behind the grid, the remembered row, the checks
 // of the operation list and the five output areas. Its handlers run each event to its end; a

@@ -4,6 +4,7 @@
 
 #include "ui/AboutPage.h"
 #include "ui/Anchoring.h"
+#include "ui/AnyLength.h"
 #include "ui/CompactTabStyle.h"
 #include "ui/Dialogs.h"
 #include "ui/DroppedInput.h"
@@ -135,6 +136,8 @@ void TForm1::buildToolsPanel() {
 
   Label1 = makeLabel("Label1", "Table name", {10, 17}, GroupBox1);
   txtTableName = named(new QLineEdit(GroupBox1), "txtTableName");
+  txtTableName->setAccessibleName(Label1->text());  // what a screen reader calls the box
+  takeAnyLength(txtTableName);
   panel->anchor(txtTableName, {8, 33, 166, 21}, kLeftTopRight);
 
   struct CommandButton {
@@ -221,15 +224,20 @@ void TForm1::buildTablePage() {
   cboType = named(new QComboBox(GroupBox3), "cboType");
   cboType->setGeometry(8, 35, 147, 21);
   new TypeCompletion(cboType);
+  takeAnyLength(cboType->lineEdit());
   cboType->setInsertPolicy(QComboBox::NoInsert);
   cboType->addItems({"INTEGER PRIMARY KEY", "INTEGER PRIMARY KEY AUTOINCREMENT", "INTEGER", "REAL",
                      "BLOB", "TEXT", "NULL"});
   cboType->setMaxVisibleItems(cboType->count());
   cboType->setCurrentIndex(-1);
-  cboType->setEditText(QStringLiteral("TEXT"));
+  cboType->setEditText(QString::fromLatin1(kStartingType));
 
   txtName = named(new QLineEdit(GroupBox3), "txtName");
+  takeAnyLength(txtName);
   txtName->setGeometry(159, 35, 120, 21);
+  // A screen reader says what each box is by the caption beside it.
+  cboType->setAccessibleName(Label2->text());
+  txtName->setAccessibleName(Label3->text());
   btnSave = makeButton("btnSave", "", GroupBox3);
   btnSave->setGeometry(8, 64, 109, 25);
   btnEsit = makeButton("btnEsit", "", GroupBox3);

@@ -7,9 +7,10 @@ namespace {
 
 class CheckTest : public ::testing::Test {
  protected:
-  Outcome check(const std::string& table, const std::vector<std::string>& entries) {
+  Outcome check(const std::string& table, const std::vector<std::string>& entries,
+                const std::string& format = "text") {
     writeFile(file, tableFileBytes(entries));
-    return runGen({"check", "--table", table, "--file", file});
+    return runGen({"check", "--table", table, "--file", file, "--format", format});
   }
   TemporaryFolder folder;
   const std::string file = folder / "table.txt";
@@ -35,80 +36,85 @@ TEST_F(CheckTest, EachFaultIsOneFindingOnItsLine) {
       {"field named by a Java keyword",
        "person",
        {"INTEGER PRIMARY KEY=id", "TEXT=Class"},
-       ":2: error: field name 'Class' gives the member 'class', a Java keyword",
+       ":2: error: field name 'Class' gives the member 'class', a Java keyword [TW005]",
        1},
       {"field name that is no Java identifier",
        "person",
        {"INTEGER PRIMARY KEY=id", "TEXT=first-name"},
-       ":2: error: field name 'first-name' is not a Java identifier",
+       ":2: error: field name 'first-name' is not a Java identifier [TW006]",
        1},
       {"field name with blanks around it",
        "person",
        {"INTEGER PRIMARY KEY=id", "TEXT= name"},
-       ":2: error: field name ' name' is not a Java identifier",
+       ":2: error: field name ' name' is not a Java identifier [TW006]",
        1},
       {"class name that is no Java identifier",
        "my table",
        {"INTEGER PRIMARY KEY=id"},
-       ": error: table name 'my table' gives the class 'My table', which is not a Java identifier",
+       ": error: table name 'my table' gives the class 'My table', which is not a Java identifier "
+       "[TW001]",
        1},
       {"object named by a Java keyword",
        "new",
        {"INTEGER PRIMARY KEY=id"},
-       ": error: table name 'new' gives the object 'new', a Java keyword",
+       ": error: table name 'new' gives the object 'new', a Java keyword [TW002]",
        1},
       {"SQLite keyword that breaks CREATE",
        "person",
        {"INTEGER PRIMARY KEY=id", "TEXT=order"},
        ":2: error: field name 'order' is an SQLite keyword, which the CREATE statement leaves "
-       "unquoted",
+       "unquoted [TW007]",
        1},
       {"SQLite keyword that SQLite still reads as a name",
        "person",
        {"INTEGER PRIMARY KEY=id", "TEXT=key"},
        ":2: warning: field name 'key' is an SQLite keyword, which the CREATE statement leaves "
-       "unquoted",
+       "unquoted [TW007]",
        0},
       {"table named by an SQLite keyword",
        "group",
        {"INTEGER PRIMARY KEY=id"},
        ": error: table name 'group' is an SQLite keyword, which the CREATE statement leaves "
-       "unquoted",
+       "unquoted [TW003]",
        1},
       {"duplicate field names, as SQLite compares them",
        "person",
        {"INTEGER PRIMARY KEY=id", "TEXT=Name", "TEXT=NAME"},
-       ":3: error: field name 'NAME' repeats the field of line 2, as SQLite compares names",
+       ":3: error: field name 'NAME' repeats the field of line 2, as SQLite compares names [TW008]",
        1},
       {"two primary keys",
        "person",
        {"INTEGER PRIMARY KEY=id", "INTEGER PRIMARY KEY AUTOINCREMENT=code"},
-       ":2: error: a second PRIMARY KEY; the first is on line 1",
+       ":2: error: a second PRIMARY KEY; the first is on line 1 [TW013]",
        1},
       {"no id, nor an INTEGER PRIMARY KEY",
        "person",
        {"TEXT=name"},
        ": error: no field named id and no single INTEGER PRIMARY KEY: the insert and delete "
-       "methods call setID and getID",
+       "methods call setID and getID [TW014]",
        1},
       {"no id, but an INTEGER PRIMARY KEY the methods key on",
        "person",
        {"INTEGER PRIMARY KEY=person_key", "TEXT=name"},
-       ": warning: no field named id: the insert and delete methods key on 'PERSON_KEY', the "
-       "INTEGER PRIMARY KEY",
+       ": warning: no field named id: the insert and delete methods key on 'person_key', the "
+       "INTEGER PRIMARY KEY [TW015]",
        0},
       {"type outside the seven",
        "person",
        {"INTEGER PRIMARY KEY=id", "VARCHAR(20)=name"},
        ":2: error: type 'VARCHAR(20)' is none of the seven types of the type box, so its Java "
-       "type is 'VARCHAR(20)' itself",
+       "type is 'VARCHAR(20)' itself [TW011]",
        1},
       {"no type",
        "person",
        {"INTEGER PRIMARY KEY=id", "=name"},
-       ":2: error: field has no type, so its Java type is empty",
+       ":2: error: field has no type, so its Java type is empty [TW010]",
        1},
-      {"no name", "person", {"INTEGER PRIMARY KEY=id", "TEXT="}, ":2: error: field has no name", 1},
+      {"no name",
+       "person",
+       {"INTEGER PRIMARY KEY=id", "TEXT="},
+       ":2: error: field has no name [TW004]",
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -153,10 +159,57 @@ TEST_F(CheckTest, FindingsOfASchemaNameItsFileAndTheFieldsPosition) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, sql +
                          ": warning: table 'Person': The column \"amount\" of type NUMERIC has "
-                         "NUMERIC affinity; it became REAL.\n" +
+                         "NUMERIC affinity; it became REAL. [TW100]\n" +
                          sql +
                          ":2: error: field name 'class' gives the member 'class', a Java "
-                         "keyword\n");
+                         "keyword [TW005]\n");
+}
+
+// --format json: the same findings as one JSON array on standard output, nothing on standard
+// error, and the same exit status; a table with no finding gives an empty array.
+TEST_F(CheckTest, JsonFormatListsTheFindingsWithTheirCodes) {
+  const std::string sql = folder / "schema.sql";
+  writeFile(sql,
+            "CREATE TABLE person (person_key INTEGER PRIMARY KEY, \"class\" TEXT,"
+            " \"say \"\"hi\"\"\" TEXT, amount NUMERIC);\n"
+            "CREATE TABLE clean (id INTEGER PRIMARY KEY);\n");
+  const Outcome run = runGen({"check", "--table", "person", "--sql", sql, "--format", "json"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  const std::string at = "{\"file\": \"" + sql + "\", ";
+  EXPECT_EQ(
+      run.out,
+      "[\n " + at +
+          "\"line\": null, \"severity\": \"warning\", \"code\": \"TW100\", \"message\": "
+          "\"table 'person': The column \\\"amount\\\" of type NUMERIC has NUMERIC affinity; it "
+          "became REAL.\"},\n " +
+          at +
+          "\"line\": null, \"severity\": \"warning\", \"code\": \"TW015\", \"message\": "
+          "\"no field named id: the insert and delete methods key on 'person_key', the "
+          "INTEGER PRIMARY KEY\"},\n " +
+          at +
+          "\"line\": 2, \"severity\": \"error\", \"code\": \"TW005\", \"message\": \"field "
+          "name 'class' gives the member 'class', a Java keyword\"},\n " +
+          at +
+          "\"line\": 3, \"severity\": \"error\", \"code\": \"TW006\", \"message\": \"field "
+          "name 'say \\\"hi\\\"' is not a Java identifier\"}\n]\n");
+  const Outcome clean = runGen({"check", "--table", "clean", "--sql", sql, "--format=json"});
+  EXPECT_EQ(clean.status, 0);
+  EXPECT_EQ(clean.out, "[]\n");
+  // A table file's 8-bit text that is no UTF-8 still gives JSON: each such byte as its character.
+  const Outcome latin = check(
+      "person", {"INTEGER PRIMARY KEY=id", "TEXT=pr\xe9-nom\x01", "TEXT=pr\xc3\xa9-nom"}, "json");
+  std::string messages;
+  for (std::size_t at = 0; (at = latin.out.find("\"message\": ", at)) != std::string::npos; ++at)
+    messages += latin.out.substr(at, latin.out.find('}', at) - at) + "\n";
+  EXPECT_EQ(messages,
+            "\"message\": \"field name 'pr\\u00e9-nom\\u0001' is not a Java identifier\"\n"
+            "\"message\": \"field name 'pr\xc3\xa9-nom' is not a Java identifier\"\n")
+      << latin.out;
+  const Outcome wrong = runGen({"check", "--table", "clean", "--sql", sql, "--format", "xml"});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_EQ(wrong.out, "");
+  EXPECT_EQ(wrong.err, "tablewright-gen: check: --format takes text or json, not 'xml'\n");
 }
 
 // The window's insert, delete and update key on the field named id and on the first field; each
@@ -173,13 +226,13 @@ TEST_F(CheckTest, EveryKeyTheWindowsMethodsMissIsAnError) {
             "CREATE TABLE keylast (name TEXT, id INTEGER PRIMARY KEY);\n");
   const std::string insert =
       ": error: insert sets 'id' to the new row id, but it is not the table's INTEGER PRIMARY "
-      "KEY: the row keeps another id than its model";
+      "KEY: the row keeps another id than its model [TW017]";
   const std::string update =
       ": error: update keys on the first field 'FIELD', which is not the table's primary key: it "
-      "changes every row that shares its value";
+      "changes every row that shares its value [TW019]";
   const std::string del =
       ": error: delete keys on 'id', which is WHAT the table's primary key: it removes every row "
-      "that shares its value";
+      "that shares its value [TW018]";
   auto with = [](std::string text, const std::string& from, const std::string& to) {
     return text.replace(text.find(from), from.size(), to);
   };

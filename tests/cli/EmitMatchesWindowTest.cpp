@@ -61,6 +61,10 @@ void EmitMatchesWindowTest::everyPageHoldsWhatEmitWrites_data() {
   QTest::newRow("text key") << "country" << QByteArray("TEXT=code\r\nTEXT=name\r\n");
   QTest::newRow("key not named id, parcel name")
       << "tag" << QByteArray("INTEGER PRIMARY KEY AUTOINCREMENT=tag_key\r\nTEXT=in\r\n");
+  // The pages show its lines cut, and hold them whole.
+  QTest::newRow("a field of a megabyte")
+      << "long"
+      << "INTEGER PRIMARY KEY=id\r\nTEXT=" + QByteArray(1'000'000, 'n') + "\r\n";
 }
 
 void EmitMatchesWindowTest::everyPageHoldsWhatEmitWrites() {

@@ -150,10 +150,47 @@ TEST_F(EmitTest, DbAndSqlGiveTheSchemasFieldsUnderTheNameAsTyped) {
     EXPECT_EQ(missing.err,
               "tablewright-gen: No table people in \"" + path + "\" (its tables: Person)\n");
   }
-  const Outcome notDatabase = runGen({"emit", "--table", "person", "--db", sql});
-  EXPECT_EQ(notDatabase.status, 1);
-  EXPECT_EQ(notDatabase.err,
-            "tablewright-gen: Cannot import \"" + sql + "\": it is not an SQLite database\n");
+  // The file's content decides, not the option or the name: as the window reads a dropped file.
+  const std::string sqlNamedDb = folder / "schema.db";
+  writeFile(sqlNamedDb, readFile(sql));
+  for (const auto& [source, path] :
+       {std::pair{"--db", sql}, std::pair{"--sql", db}, std::pair{"--db", sqlNamedDb}}) {
+    SCOPED_TRACE(std::string(source) + " " + path);
+    EXPECT_EQ(runGen({"emit", "--table", "person", source, path}).out, expected);
+  }
+  writeFile(sqlNamedDb, "CREATE TABLE a (x);\nSELECT 1;\n");
+  for (const char* source : {"--db", "--sql"}) {
+    const Outcome refused = runGen({"emit", "--table", "a", source, sqlNamedDb});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.starts_with("tablewright-gen: Cannot import \"" + sqlNamedDb +
+                                        "\": SQL line 2: SELECT does not define a schema"))
+        << refused.err;
+  }
+}
+
+// tables lists what --table can name, for scripts and the bash completion.
+TEST_F(EmitTest, TablesListsTheNamesThatTableTakes) {
+  const std::string sql = folder / "schema.sql";
+  writeFile(sql,
+            "CREATE TABLE Person (id INTEGER PRIMARY KEY);\nCREATE VIEW v AS SELECT 1;\n"
+            "CREATE TABLE \"my pet\" (id INTEGER);\n");
+  std::filesystem::create_directory(folder / "Data");
+  writeFile(folder / "Data/PERSON.txt", tableFileBytes({"INTEGER PRIMARY KEY=id"}));
+  writeFile(folder / "Data/ORDER.txt", tableFileBytes({"TEXT=name"}));
+  const Outcome fromSql = runGen({"tables", "--sql", sql});
+  EXPECT_EQ(fromSql.status, 0);
+  EXPECT_EQ(fromSql.out, "Person\nmy pet\n");
+  EXPECT_EQ(fromSql.err, "");
+  EXPECT_EQ(runGen({"tables", "--data", folder / "Data"}).out, "order\nperson\n");
+
+  const Outcome missing = runGen({"tables", "--db", folder / "none.db"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "tablewright-gen: Cannot import \"" + (folder / "none.db") +
+                             "\": No such file or directory\n");
+  const Outcome noSource = runGen({"tables"});
+  EXPECT_EQ(noSource.status, 2);
+  EXPECT_EQ(noSource.err, "tablewright-gen: tables: one of --db | --sql | --data is required\n");
 }
 
 // Each bad command line or unreadable input: its exit status and the one line it writes.
@@ -221,11 +258,20 @@ TEST_F(EmitTest, BadInputEndsWithOneClearLineAndNoOutput) {
       {{"emit", "--table", "person", "--file", file, "--colour"},
        2,
        "tablewright-gen: emit: unknown option --colour"},
+      {{"emit", "--tabel", "person", "--file", file},
+       2,
+       "tablewright-gen: emit: unknown option --tabel; did you mean --table?"},
+      {{"emit", "--table", "person", "--file", file, "--method=insert"},
+       2,
+       "tablewright-gen: emit: unknown option --method; did you mean --methods?"},
       {{"emit", "person"}, 2, "tablewright-gen: emit: unexpected argument 'person'"},
-      {{}, 2, "tablewright-gen: no command given (emit, project or check; see --help)"},
+      {{},
+       2,
+       "tablewright-gen: no command given (emit, project, check, migrate or tables; see --help)"},
       {{"emitt"},
        2,
-       "tablewright-gen: unknown command 'emitt' (emit, project or check; see --help)"},
+       "tablewright-gen: unknown command 'emitt' "
+       "(emit, project, check, migrate or tables; see --help)"},
   };
   for (const Case& c : cases) {
     std::string command;

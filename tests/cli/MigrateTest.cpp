@@ -211,14 +211,16 @@ TEST_F(MigrateTest, CheckReportsWhatTheUpgradeDoesToData) {
   EXPECT_EQ(refused.err,
             to +
                 ": warning: table 'person': column 'age' goes from TEXT to INTEGER affinity: its "
-                "values are stored as INTEGER where they convert\n" +
+                "values are stored as INTEGER where they convert [TW020]\n" +
                 to +
                 ": error: table 'person': the generated column 'total' needs API 31 (SQLite "
-                "3.31); --min-sdk is 21\n" +
-                to + ": error: table 'tag': is dropped, with every row in it\n" + to +
-                ": error: table 'person': column 'note' is dropped, with its values\n" + to +
+                "3.31); --min-sdk is 21 [TW022]\n" +
+                to + ": error: table 'tag': is dropped, with every row in it [TW024]\n" + to +
+                ": error: table 'person': column 'note' is dropped, with its values [TW025]\n" +
+                to +
                 ": error: The column 'person.name' becomes NOT NULL without a default, and rows "
-                "may hold NULL there; give --fill person.name=VALUE for the rows that have none\n");
+                "may hold NULL there; give --fill person.name=VALUE for the rows that have none "
+                "[TW027]\n");
 
   std::vector<std::string> allowed = check;
   allowed.insert(allowed.end(), {"--allow-drop", "--fill", "person.name=''", "--min-sdk", "31"});
@@ -227,13 +229,36 @@ TEST_F(MigrateTest, CheckReportsWhatTheUpgradeDoesToData) {
   EXPECT_EQ(passed.err,
             to +
                 ": warning: table 'person': column 'name' becomes NOT NULL: rows that hold NULL "
-                "there get the --fill value\n" +
+                "there get the --fill value [TW021]\n" +
                 to +
                 ": warning: table 'person': column 'age' goes from TEXT to INTEGER affinity: "
-                "its values are stored as INTEGER where they convert\n" +
-                to + ": warning: table 'tag': is dropped, with every row in it\n" + to +
-                ": warning: table 'person': column 'note' is dropped, with its values\n" + to +
-                ": warning: table 'person': is rebuilt: column 'name' changes\n");
+                "its values are stored as INTEGER where they convert [TW020]\n" +
+                to + ": warning: table 'tag': is dropped, with every row in it [TW024]\n" + to +
+                ": warning: table 'person': column 'note' is dropped, with its values [TW025]\n" +
+                to + ": warning: table 'person': is rebuilt: column 'name' changes [TW026]\n");
+
+  // --format json: the same findings as check's other findings, on standard output.
+  std::vector<std::string> json = check;
+  json.insert(json.end(), {"--min-sdk", "34", "--format", "json"});
+  const Outcome listed = runGen(json);
+  EXPECT_EQ(listed.status, 1);
+  EXPECT_EQ(listed.err, "");
+  const std::string file = "{\"file\": \"" + to + "\", \"line\": null, ";
+  EXPECT_EQ(listed.out,
+            "[\n " + file +
+                "\"severity\": \"warning\", \"code\": \"TW020\", \"message\": \"table 'person': "
+                "column 'age' goes from TEXT to INTEGER affinity: its values are stored as "
+                "INTEGER where they convert\"},\n " +
+                file +
+                "\"severity\": \"error\", \"code\": \"TW024\", \"message\": \"table 'tag': is "
+                "dropped, with every row in it\"},\n " +
+                file +
+                "\"severity\": \"error\", \"code\": \"TW025\", \"message\": \"table 'person': "
+                "column 'note' is dropped, with its values\"},\n " +
+                file +
+                "\"severity\": \"error\", \"code\": \"TW027\", \"message\": \"The column "
+                "'person.name' becomes NOT NULL without a default, and rows may hold NULL there; "
+                "give --fill person.name=VALUE for the rows that have none\"}\n]\n");
 }
 
 // --rehearse: the step on a copy of a real database, its rows counted before and after; what its
@@ -438,6 +463,18 @@ TEST_F(MigrateTest, BadInputWritesNothing) {
        {"--min-sdk", "S"},
        2,
        "migrate: --min-sdk 'S' is not a whole number from 1"},
+      {"a mistyped option",
+       kPerson,
+       v2,
+       {"--rehears", "app.db"},
+       2,
+       "migrate: unknown option --rehears; did you mean --rehearse?"},
+      {"an option of check's alone",
+       kPerson,
+       v2,
+       {"--format", "json"},
+       2,
+       "migrate: unknown option --format"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

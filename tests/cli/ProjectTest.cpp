@@ -387,6 +387,24 @@ TEST_F(ProjectTest, ReportsEveryAdaptationInChecksFormatNamingItsTable) {
   }
 }
 
+// sqlite_sequence is in every database that uses AUTOINCREMENT, and in every dump of one: it is
+// passed over without a warning, and the dump's rows with one notice that counts them.
+TEST_F(ProjectTest, SqlitesOwnTablesAndADumpsRowsPassQuietly) {
+  const Outcome run = projectFromSql(
+      "BEGIN TRANSACTION;\n"
+      "CREATE TABLE note (id INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT);\n"
+      "INSERT INTO note VALUES(1,'first');\n"
+      "DELETE FROM sqlite_sequence;\n"
+      "INSERT INTO sqlite_sequence VALUES('note',1);\n"
+      "COMMIT;\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, (folder / "schema.sql") +
+                         ": warning: Skipped 3 statements about rows or about tables the text does "
+                         "not define.\n");
+  EXPECT_TRUE(fs::exists(folder / "src/com/example/app/NoteDataSource.java"));
+  EXPECT_FALSE(fs::exists(folder / "src/com/example/app/Sqlite_sequence.java"));
+}
+
 TEST_F(ProjectTest, TableFilesSqliteRefusesAreLeftOut) {
   table("EVIL.txt", {"INTEGER PRIMARY KEY=id", "TEXT); DROP TABLE person; --=note"});
   table("NONAME.txt", {"INTEGER PRIMARY KEY=id", "TEXT="});
@@ -410,6 +428,25 @@ TEST_F(ProjectTest, TableFilesSqliteRefusesAreLeftOut) {
           .find("\"CREATE TABLE person (id INTEGER PRIMARY KEY, note TEXT DEFAULT \\\"X\\\")\","),
       std::string::npos);
   EXPECT_EQ(treeOf(out).size(), 6u);
+}
+
+// The same tables in Kotlin: their files in the package's folder, and no Java beside them.
+TEST_F(ProjectTest, KotlinWritesEveryTablesFilesInKotlin) {
+  table("PERSON.txt", {"INTEGER PRIMARY KEY=id", "TEXT=name"});
+  table("ORDER.txt", {"INTEGER PRIMARY KEY=id", "TEXT=in"});
+  const Outcome run = project({"--lang", "kotlin"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  std::vector<std::string> names;
+  for (const auto& [name, text] : treeOf(folder / "src/com/example/app")) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"OpenHelper.kt", "Order.kt", "OrderDataSource.kt",
+                                             "Person.kt", "PersonDataSource.kt"}));
+  EXPECT_NE(written("OrderDataSource.kt").find("class OrderDataSource(private val db: "),
+            std::string::npos);
+  EXPECT_NE(run.err.find("ORDER.txt:2: warning: table 'order': column 'in' is written `in` in "
+                         "Kotlin, a keyword of Kotlin's in backticks\n"),
+            std::string::npos)
+      << run.err;
 }
 
 TEST_F(ProjectTest, BadInputWritesNothing) {
@@ -438,7 +475,7 @@ TEST_F(ProjectTest, BadInputWritesNothing) {
       {{"--db", folder / "bad.sql", "--package", "com.example.app", "--out", out},
        1,
        "tablewright-gen: Cannot import \"" + (folder / "bad.sql") +
-           "\": it is not an SQLite database"},
+           "\": The SQL text defines no table"},
       {{"--data", folder / "empty", "--package", "com.example.app", "--out", out},
        1,
        "tablewright-gen: No table to write: every table was left out"},
@@ -446,6 +483,11 @@ TEST_F(ProjectTest, BadInputWritesNothing) {
        1,
        "tablewright-gen: \"" + package +
            "\" holds no Migration2To3.java between its other upgrade steps"},
+      {{"--sql", sql, "--package", "com.example.app", "--out", folder / "steps", "--lang",
+        "kotlin"},
+       1,
+       "tablewright-gen: \"" + package +
+           "\" holds no Migration2To3.java or .kt between its other upgrade steps"},
       {{"--sql", sql, "--package", "com.example.app", "--out", folder / "steps", "--version", "1"},
        1,
        "tablewright-gen: \"" + package + "\" holds no Migration2To3.java"},
@@ -466,6 +508,16 @@ TEST_F(ProjectTest, BadInputWritesNothing) {
       {{"--data", data, "--package", "app", "--out", out, "--force=yes"},
        2,
        "tablewright-gen: project: --force takes no value"},
+      {{"--data", data, "--package", "app", "--out", out, "--lang", "swift"},
+       2,
+       "tablewright-gen: project: --lang 'swift' is neither java nor kotlin"},
+      {{"--data", data, "--package", "app", "--out", out, "--lang"},
+       2,
+       "tablewright-gen: project: --lang needs a value"},
+      {{"--sql", folder / "bad.sql", "--package", "com.example.app", "--out", out, "--lang",
+        "kotlin"},
+       1,
+       "tablewright-gen: Cannot import \"" + (folder / "bad.sql") + "\": "},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"project"};

@@ -2,8 +2,10 @@
 
 #include "tests/core/SchemaTesting.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tw {
@@ -95,6 +98,154 @@ TEST(DatabaseFile, IsNeverWrittenJournaledOrLockedOut) {
   }
 }
 
+// What an import must leave as it was beside a database in WAL mode: each file's bytes, owner and
+// times, the time of its last change of owner or mode among them.
+struct FileState {
+  std::string name;
+  std::string bytes;
+  uid_t owner = 0;
+  timespec modified{};
+  timespec changed{};
+
+  bool operator==(const FileState& other) const {
+    return name == other.name && bytes == other.bytes && owner == other.owner &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+           changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+  }
+  friend void PrintTo(const FileState& file, std::ostream* out) {
+    *out << file.name << " (" << file.bytes.size() << " bytes, owner " << file.owner << ", changed "
+         << file.changed.tv_sec << "." << file.changed.tv_nsec << ")";
+  }
+};
+
+std::vector<FileState> folderState(const std::string& folder) {
+  std::vector<FileState> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    struct stat info {};
+    stat(entry.path().c_str(), &info);
+    files.push_back(
+        {entry.path().filename(), readFile(entry.path()), info.st_uid, info.st_mtim, info.st_ctim});
+  }
+  std::sort(files.begin(), files.end(),
+            [](const FileState& a, const FileState& b) { return a.name < b.name; });
+  return files;
+}
+
+// The user's app, in a process of its own as on a real machine: it runs `sql` on the database in
+// a loop, opening and closing it each time, or once and then holding it open, until it is told to
+// stop. Built on fork(), so SQLite in the test's process shares nothing with it.
+class AppProcess {
+ public:
+  AppProcess(const std::string& path, const std::string& sql, bool reopens) {
+    int ready[2], stop[2];
+    EXPECT_EQ(pipe(ready), 0);
+    EXPECT_EQ(pipe(stop), 0);
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(ready[0]);
+      close(stop[1]);
+      if (!reopens) {
+        // Open, change, and then hold the database without touching it until told to stop.
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        (void)!write(ready[1], "r", 1);
+        char byte;
+        (void)!read(stop[0], &byte, 1);
+        sqlite3_close(db);
+        _exit(0);
+      }
+      fcntl(stop[0], F_SETFL, O_NONBLOCK);
+      const auto stopped = [&] {
+        char byte;
+        return read(stop[0], &byte, 1) == 0;
+      };
+      bool signalled = false;
+      do {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        if (!std::exchange(signalled, true))
+          (void)!write(ready[1], "r", 1);
+      } while (!stopped());
+      _exit(0);
+    }
+    close(ready[1]);
+    close(stop[0]);
+    stop_ = stop[1];
+    char byte;
+    EXPECT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+  }
+  ~AppProcess() { stop(); }
+
+  // Closes the database in the app and waits for it to end.
+  void stop() {
+    if (pid_ <= 0)
+      return;
+    close(stop_);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = 0;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  int stop_ = -1;
+};
+
+TEST(DatabaseFile, AWalDatabaseThatItsAppHoldsOpenIsReadWithoutChangingAFileBesideIt) {
+  const TestFolder folder;
+  const std::string path = folder / "app.db";
+  Connection(path).run(std::string("PRAGMA journal_mode = WAL;") + kPersonSql);
+  // The app's change is in its log, not yet in the database file.
+  AppProcess app(path, "PRAGMA wal_autocheckpoint = 0; CREATE TABLE IF NOT EXISTS pet (name TEXT);",
+                 false);
+  const std::vector<FileState> before = folderState(folder.path());
+  ASSERT_EQ(before.size(), 3u);  // app.db, app.db-shm, app.db-wal
+  EXPECT_EQ(describe(importDatabaseFile(path)), std::string(kPerson) +
+                                                    "table pet\n"
+                                                    "  TEXT=name\n");
+  EXPECT_EQ(folderState(folder.path()), before);
+}
+
+// The app opens and closes its database while imports run: when it closes between the import's
+// look for -wal and -shm and SQLite's open, the import reads the file alone and makes neither.
+TEST(DatabaseFile, AnAppThatClosesItsWalDatabaseDuringTheImportFindsNothingMadeBesideIt) {
+  const TestFolder folder;
+  const std::string path = folder / "app.db";
+  Connection(path).run(std::string("PRAGMA journal_mode = WAL;") + kPersonSql);
+  AppProcess app(path, "INSERT INTO person (name) VALUES ('x');", true);
+  for (int i = 0; i < 300; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(describe(importDatabaseFile(path)), kPerson);
+  }
+  app.stop();
+  std::vector<std::string> names;
+  for (const FileState& file : folderState(folder.path())) names.push_back(file.name);
+  EXPECT_EQ(names, std::vector<std::string>{"app.db"});
+}
+
+// A schema far beyond any app's would hold the window for seconds; it is refused at once, and
+// sqlite_sequence, which every AUTOINCREMENT database holds, does not count.
+TEST(DatabaseFile, ASchemaOfMoreThanTenThousandTablesIsRefused) {
+  const TestFolder folder;
+  const std::string path = folder / "app.db";
+  const auto tables = [](int from, int to) {
+    std::string sql = "BEGIN;";
+    for (int t = from; t < to; ++t)
+      sql += "CREATE TABLE t" + std::to_string(t) + " (id INTEGER PRIMARY KEY AUTOINCREMENT);";
+    return sql + "COMMIT;";
+  };
+  Connection(path).run(tables(0, 10000));
+  EXPECT_EQ(importDatabaseFile(path).tables.size(), 10000u);
+  Connection(path).run(tables(10000, 10001));
+  EXPECT_EQ(failureOf([&] { importDatabaseFile(path); }),
+            "Cannot import \"" + path +
+                "\": the schema holds 10001 tables, more than the 10000 an import reads");
+}
+
 TEST(DatabaseFile, AnExclusiveLockEndsInAClearError) {
   const TestFolder folder;
   const std::string path = folder / "app.db";
@@ -172,6 +323,7 @@ TEST(DatabaseFile, BadFilesGiveClearErrors) {
       {"100 MB of zeros", [&] { fs::resize_file((writeFile(path, ""), path), 100 << 20); },
        "it is not an SQLite database"},
   };
+  const long descriptorsBefore = openDescriptors();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     fs::remove_all(path);
@@ -180,6 +332,43 @@ TEST(DatabaseFile, BadFilesGiveClearErrors) {
     c.make();
     EXPECT_EQ(failureOf([&] { importDatabaseFile(path); }),
               "Cannot import \"" + path + "\": " + c.failure);
+    EXPECT_EQ(openDescriptors(), descriptorsBefore);
+  }
+}
+
+// What a file is comes from its bytes, whatever its name says.
+TEST(SchemaFile, TellsAFileByItsContentNotItsName) {
+  const TestFolder folder;
+  const std::string database = folder / "source.db";
+  Connection(database).run(kPersonSql);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* imported;
+  };
+  const Case cases[] = {
+      {"app.db", readFile(database), kPerson},
+      {"app.sql", readFile(database), kPerson},
+      {"schema.db", kPersonSql, kPerson},
+      {"schema.txt", kPersonSql, kPerson},
+      {"PERSON.txt", "INTEGER PRIMARY KEY=id\r\nTEXT=name\r\n", kPerson},
+      {"Person.db", "INTEGER PRIMARY KEY=id\nTEXT=name", kPerson},
+      {"LEDGER.txt", "INTEGER=id\r\n\r\nDECIMAL(10,2)=amount\r\n=\r\n",
+       "table ledger\n"
+       "  INTEGER=id\n"
+       "  \n"
+       "  DECIMAL(10,2)=amount\n"
+       "  =\n"},
+      {"one.txt", "CREATE TABLE one (x TEXT DEFAULT (1=1))",
+       "table one\n"
+       "  TEXT=x\n"
+       "  notice: The fields do not hold the columns' constraints: DEFAULT on x.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder / c.name;
+    writeFile(path, c.bytes);
+    EXPECT_EQ(describe(importSchemaFile(path)), c.imported);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include "model/Failure.h"
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 namespace tw {
@@ -15,6 +17,13 @@ std::string failureOf(Operation&& operation) {
     return failure.what();
   }
   return "(no failure)";
+}
+
+// The descriptors the process holds open: an operation, failed or not, leaves their number as
+// it was.
+inline long openDescriptors() {
+  namespace fs = std::filesystem;
+  return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
 }
 
 }  // namespace tw

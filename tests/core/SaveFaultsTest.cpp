@@ -474,8 +474,9 @@ class ProjectFaultsTest : public ::testing::Test {
     EXPECT_TRUE(names == Strings{"A.java"} || names == (Strings{"A.java", "B.java"}));
     const std::string a = readFile(package_ + "/A.java");
     EXPECT_TRUE(a == "old A\n" || a == "new A\n") << a;
-    if (names.size() == 2)
+    if (names.size() == 2) {
       EXPECT_EQ(readFile(package_ + "/B.java"), "new B\n");
+    }
   }
 
   TemporaryFolder temporary_;

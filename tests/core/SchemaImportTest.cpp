@@ -97,8 +97,7 @@ const SchemaCase kSchemas[] = {
     {"AUTOINCREMENT", "CREATE TABLE log (id INTEGER PRIMARY KEY AUTOINCREMENT, at INTEGER);",
      "table log\n"
      "  INTEGER PRIMARY KEY AUTOINCREMENT=id\n"
-     "  INTEGER=at\n"
-     "notice: Skipped \"sqlite_sequence\", a table SQLite keeps for itself.\n"},
+     "  INTEGER=at\n"},
     {"WITHOUT ROWID has no rowid alias",
      "CREATE TABLE w (id INTEGER PRIMARY KEY, v BLOB) WITHOUT ROWID;",
      "table w\n"
@@ -241,7 +240,8 @@ TEST(SqlText, RefusedOrMalformedStatementsNameTheirLine) {
       {"CREATE TABLE a (x);\nATTACH '" + outside + "' AS other;",
        "SQL line 2: ATTACH" + std::string(refused)},
       {"CREATE TABLE a (x);\n\n  VACUUM INTO '" + outside + "';", "SQL line 3: VACUUM" + refused},
-      {"SELECT load_extension('" + outside + "');", "SQL line 1: SELECT" + refused},
+      {"SELECT load_extension('" + outside + "');",
+       "SQL line 1: the function load_extension()" + refused},
       {"CREATE TABLE a AS SELECT load_extension('" + outside + "') AS x;",
        "SQL line 1: the function load_extension()" + refused},
       {"CREATE TABLE a AS SELECT fts3_tokenizer('simple') AS x;",
@@ -254,12 +254,7 @@ TEST(SqlText, RefusedOrMalformedStatementsNameTheirLine) {
       {"CREATE TABLE a AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)"
        " SELECT zeroblob(1000000) AS x FROM n;",
        "SQL line 1: the statement needs far more memory than defining a schema takes"},
-      {"CREATE TABLE a (x);\nINSERT INTO a VALUES (1);", "SQL line 2: INSERT" + refused},
-      {"CREATE TABLE a (x);\nDELETE FROM a;", "SQL line 2: DELETE" + refused},
-      {"CREATE TABLE a (x);\nCREATE TRIGGER t AFTER INSERT ON a BEGIN SELECT 1; END;\n"
-       "UPDATE a SET x = 2;",
-       "SQL line 3: UPDATE" + refused},
-      {"PRAGMA writable_schema = ON;", "SQL line 1: PRAGMA writable_schema" + refused},
+      {"CREATE TABLE a (x);\nSELECT * FROM a;", "SQL line 2: SELECT" + refused},
       {"PRAGMA temp_store_directory = '/tmp';",
        "SQL line 1: PRAGMA temp_store_directory" + refused},
       {"CREATE TEMP TABLE a (x);", "SQL line 1: a TEMP object" + refused},
@@ -284,6 +279,92 @@ TEST(SqlText, RefusedOrMalformedStatementsNameTheirLine) {
     EXPECT_EQ(failureOf([&] { importSqlText(c.sql); }), c.failure);
   }
   EXPECT_FALSE(std::filesystem::exists(outside));
+}
+
+// What `sqlite3 app.db .dump` writes, the usual way to pass a schema on, and a schema pasted
+// without the table of its index: the rows and the statements about absent tables are passed
+// over, never run, and counted in one notice; the statements after them are read.
+TEST(SqlText, ReadsTheSchemaOfADumpAndSkipsWhatIsNotAboutItsTables) {
+  struct Case {
+    const char* label;
+    const char* sql;
+    const char* imported;
+  };
+  const Case cases[] = {
+      {"a dump with rows",
+       "PRAGMA foreign_keys=OFF;\n"
+       "BEGIN TRANSACTION;\n"
+       "CREATE TABLE a(id INTEGER PRIMARY KEY AUTOINCREMENT, x TEXT);\n"
+       "INSERT INTO a VALUES(1,'it''s; -- not a comment');\n"
+       "INSERT INTO a VALUES(2,NULL);\n"
+       "CREATE TABLE w(k TEXT PRIMARY KEY) WITHOUT ROWID;\n"
+       "DELETE FROM sqlite_sequence;\n"
+       "INSERT INTO sqlite_sequence VALUES('a',2);\n"
+       "CREATE INDEX ax ON a(x);\n"
+       "CREATE VIEW v AS SELECT * FROM a;\n"
+       "COMMIT;\n",
+       "table a\n"
+       "  INTEGER PRIMARY KEY AUTOINCREMENT=id\n"
+       "  TEXT=x\n"
+       "table w\n"
+       "  TEXT=k\n"
+       "  notice: The table is WITHOUT ROWID; the fields do not hold that.\n"
+       "  notice: The column \"k\" is the primary key but no rowid alias; it became TEXT, without "
+       "PRIMARY KEY.\n"
+       "notice: Skipped the view \"v\".\n"
+       "notice: Skipped 4 statements about rows or about tables the text does not define.\n"},
+      {"the records of a virtual table that a dump brackets",
+       "CREATE TABLE a (x TEXT);\n"
+       "PRAGMA writable_schema=ON;\n"
+       "INSERT INTO sqlite_schema(type,name,tbl_name,rootpage,sql)"
+       "VALUES('table','n','n',0,'CREATE VIRTUAL TABLE n USING fts5(body)');\n"
+       "PRAGMA writable_schema=OFF;\n",
+       "table a\n"
+       "  TEXT=x\n"
+       "notice: Skipped 3 statements about rows or about tables the text does not define.\n"},
+      {"an index and a trigger on a table that was not pasted, rows of it, an update",
+       "CREATE INDEX person_name ON person (name);\n"
+       "CREATE TABLE pet (id INTEGER PRIMARY KEY, name TEXT);\n"
+       "CREATE TRIGGER t AFTER DELETE ON person BEGIN DELETE FROM pet; END;\n"
+       "INSERT INTO person VALUES (1, 'x');\n"
+       "UPDATE pet SET name = upper(name);",
+       "table pet\n"
+       "  INTEGER PRIMARY KEY=id\n"
+       "  TEXT=name\n"
+       "notice: Skipped 4 statements about rows or about tables the text does not define.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(describe(importSqlText(c.sql)), c.imported);
+  }
+}
+
+// Each CREATE costs more as the schema grows, so the bound on work holds per statement.
+TEST(SqlText, ASchemaOfThousandsOfTablesIsRead) {
+  std::string sql;
+  for (int i = 0; i < 2000; ++i)
+    sql +=
+        "CREATE TABLE t" + std::to_string(i) +
+        " (id INTEGER PRIMARY KEY, name TEXT NOT NULL, born TEXT, owner INTEGER REFERENCES t0);\n"
+        "CREATE INDEX t" +
+        std::to_string(i) + "_name ON t" + std::to_string(i) + " (name);\n";
+  const ImportedSchema schema = importSqlText(sql);
+  ASSERT_EQ(schema.tables.size(), 2000u);
+  EXPECT_EQ(schema.tables.back().name, "t1999");
+  EXPECT_EQ(schema.tables.back().entries.size(), 4u);
+}
+
+// Statements that each stay under the bound of one statement still meet the bound of the text.
+TEST(SqlText, ManyCostlyStatementsMeetTheBoundOfTheText) {
+  std::string sql;
+  for (int i = 0; i < 400; ++i)
+    sql += "CREATE TABLE t" + std::to_string(i) +
+           " AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 20000)"
+           " SELECT i FROM n;\n";
+  const std::string failure = failureOf([&] { importSqlText(sql); });
+  EXPECT_TRUE(failure.starts_with("SQL line ")) << failure;
+  EXPECT_TRUE(failure.ends_with(": the SQL text does far more work than defining a schema takes"))
+      << failure;
 }
 
 // The memory bound of an import holds only while it runs, also when it fails.

@@ -11,7 +11,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,10 +18,6 @@ namespace tw {
 namespace {
 
 using namespace tw::testing;
-
-long openDescriptors() {
-  return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
-}
 
 TEST(TableFileNames, FolderBesideTheExecutableAndFileNamedByTheTable) {
   EXPECT_EQ(dataFolder("/opt/tools/tablewright"), "/opt/tools/Data");

@@ -1,4 +1,4 @@
-#include "emit/TextForms.h"
+#include "emit/JavaNamesAndTypes.h"
 
 #include <gtest/gtest.h>
 

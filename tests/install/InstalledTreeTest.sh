@@ -29,6 +29,12 @@ program=$prefix/lib/tablewright/tablewright
 [ "$(readlink -f "$prefix/bin/tablewright")" = "$(readlink -f "$program")" ] ||
   fail "bin/tablewright does not lead to the program"
 
+# Installed without symbols or debugging data, at a fraction of the size of the build's programs.
+for installed in "$program" "$prefix/bin/tablewright-gen"; do
+  ! readelf -S "$installed" | grep -q -E '\.(symtab|debug_info)' || fail "$installed is not stripped"
+done
+[ -f "$prefix/share/man/man1/tablewright.1" ] || fail "no manual page of the window"
+
 launcher=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 desktop-file-validate "$launcher" || fail "desktop-file-validate rejects $id.desktop"

@@ -6,7 +6,7 @@
 source "$(dirname "$0")/testing.sh"
 build=$1 id=$2 version=$3
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" ||
+cpack -G TGZ --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" ||
   { cat "$work/cpack.log" >&2; exit 1; }
 archives=("$work"/package/*.tar.gz)
 [ ${#archives[@]} -eq 1 ] || { echo "FAIL: cpack made ${#archives[@]} archives" >&2; exit 1; }
@@ -22,6 +22,8 @@ diff <(cd "$work/prefix" && find . ! -type d | sort) \
   <(cd "$folder" && find . ! -type d ! -path ./README | sort) ||
   fail "the archive's layout differs from the install's"
 grep -q "^Tablewright $version" "$folder/README" || fail "no README of version $version"
+grep -q "apt install libqt6widgets6 libsqlite3-0" "$folder/README" ||
+  fail "the README does not say how to get the Qt 6 and SQLite the programs need"
 
 # The README's commands, run from inside the folder as it says.
 export HOME=$work/home

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "emit/Emitters.h"
-#include "emit/TextForms.h"
+#include "emit/JavaNamesAndTypes.h"
 #include "model/FieldList.h"
 
 namespace {

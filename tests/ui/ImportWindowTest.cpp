@@ -86,6 +86,9 @@ class ImportWindowTest : public QObject {
   void ctrlIImportsTheTablePickedFromADatabase();
   void aFileDroppedOnAnyControlIsImported();
   void ctrlShiftIImportsTheClipboardsStatement();
+  void theFieldBoxesStartAfreshAfterAnImport();
+  void theNoticesBoxTellsAboutThePickedTable();
+  void aDroppedFileIsToldByItsContent();
   void failuresAndCancelsChangeNothing();
 };
 
@@ -101,13 +104,11 @@ void ImportWindowTest::ctrlIImportsTheTablePickedFromADatabase() {
   QCOMPARE(window.tableName(), QStringLiteral("pet"));
   QCOMPARE(window.entries(),
            QStringList({"INTEGER PRIMARY KEY AUTOINCREMENT=id", "INTEGER=owner", "TEXT=born"}));
-  QCOMPARE(window.find<QLineEdit>("txtName")->text(), QStringLiteral("kept"));
   QCOMPARE(window.boxes.size(), 1);
   QCOMPARE(window.boxes[0].kind, BoxKind::Information);
   QCOMPARE(window.boxes[0].text,
            QStringLiteral("The column \"born\" of type DATE has NUMERIC affinity; it became TEXT.\n"
-                          "Skipped \"sqlite_sequence\", a table SQLite keeps for itself.\n"
-                          "Skipped the view \"owners\"."));
+                          "Skipped in the rest of the schema: 1 view."));
 
   // The imported table is the window's own: the commands write it.
   QTest::mouseClick(window.find<QWidget>("btnDefineHelper"), Qt::LeftButton);
@@ -159,7 +160,71 @@ void ImportWindowTest::ctrlShiftIImportsTheClipboardsStatement() {
   QTest::keyClick(type, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(window.tableName(), QStringLiteral("note"));
   QCOMPARE(window.entries(), QStringList({"INTEGER PRIMARY KEY=_id", "TEXT=body", "BLOB=photo"}));
-  QCOMPARE(type->currentText(), QStringLiteral("REAL"));
+  QVERIFY(window.boxes.isEmpty());
+}
+
+// The boxes held a field of the table before; after an import they start afresh, and Edit, with
+// no row remembered, writes none of the new table's rows.
+void ImportWindowTest::theFieldBoxesStartAfreshAfterAnImport() {
+  ImportWindow window;
+  QVERIFY(window.ready);
+  auto* type = window.find<QComboBox>("cboType");
+  auto* name = window.find<QLineEdit>("txtName");
+  QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+  clickCell(window.find<QTableView>("jadval"), 1, 1);
+  QCOMPARE(window.find<QLabel>("lblRow")->text(), QStringLiteral("1"));
+  QCOMPARE(name->text(), QStringLiteral("kept"));
+  QApplication::clipboard()->setText(
+      QStringLiteral("CREATE TABLE note (_id INTEGER PRIMARY KEY, body TEXT);"));
+  QTest::keyClick(type, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(type->currentText(), QStringLiteral("TEXT"));
+  QCOMPARE(name->text(), QString());
+  QCOMPARE(window.find<QLabel>("lblRow")->text(), QStringLiteral("0"));
+  QTest::keyClick(name, Qt::Key_E, Qt::ControlModifier);
+  QCOMPARE(window.entries(), QStringList({"INTEGER PRIMARY KEY=_id", "TEXT=body"}));
+}
+
+// The notices box tells about the table picked; the rest of the schema gets one line of counts.
+void ImportWindowTest::theNoticesBoxTellsAboutThePickedTable() {
+  ImportWindow window;
+  QVERIFY(window.ready);
+  window.file = window.folder.filePath(QStringLiteral("shop.sql"));
+  writeFile(window.file,
+            "CREATE TABLE orders (id INTEGER PRIMARY KEY, placed DATE);\n"
+            "CREATE TABLE customers (id INTEGER PRIMARY KEY, since DATETIME);\n"
+            "CREATE TABLE android_metadata (locale TEXT);\n"
+            "CREATE VIEW big AS SELECT * FROM orders;\n"
+            "CREATE VIEW recent AS SELECT * FROM orders;\n"
+            "CREATE VIRTUAL TABLE search USING fts5(body);\n"
+            "INSERT INTO orders VALUES (1, '2024-01-01');\n");
+  window.table = 1;
+  QTest::keyClick(window.find<QLineEdit>("txtName"), Qt::Key_I, Qt::ControlModifier);
+  QCOMPARE(window.tableName(), QStringLiteral("customers"));
+  QCOMPARE(window.boxes.size(), 1);
+  QCOMPARE(window.boxes[0].text,
+           QStringLiteral("The column \"since\" of type DATETIME has NUMERIC affinity; it became "
+                          "TEXT.\n"
+                          "Skipped in the rest of the schema: 2 views, 1 virtual table, 1 table "
+                          "Android or Room keeps, 1 statement about rows or absent tables."));
+}
+
+// A file is told by its content: the window's own table file loads as Load loads it, and SQL
+// text saved under a database's name is read as SQL.
+void ImportWindowTest::aDroppedFileIsToldByItsContent() {
+  ImportWindow window;
+  QVERIFY(window.ready);
+  const QString tableFile = window.folder.filePath(QStringLiteral("PERSON.txt"));
+  writeFile(tableFile, "INTEGER PRIMARY KEY=id\r\nTEXT=name\r\nDECIMAL(10,2)=salary\r\n");
+  dropFile(window.find<QWidget>("jadval"), tableFile);
+  QTRY_COMPARE(window.tableName(), QStringLiteral("person"));
+  QCOMPARE(window.entries(),
+           QStringList({"INTEGER PRIMARY KEY=id", "TEXT=name", "DECIMAL(10,2)=salary"}));
+  QVERIFY(window.boxes.isEmpty());
+
+  const QString sqlAsDatabase = window.folder.filePath(QStringLiteral("app.db"));
+  writeFile(sqlAsDatabase, "CREATE TABLE pet (id INTEGER PRIMARY KEY, name TEXT);\n");
+  dropFile(window.find<QWidget>("jadval"), sqlAsDatabase);
+  QTRY_COMPARE(window.tableName(), QStringLiteral("pet"));
   QVERIFY(window.boxes.isEmpty());
 }
 
@@ -186,7 +251,7 @@ void ImportWindowTest::failuresAndCancelsChangeNothing() {
   QApplication::clipboard()->setText(QStringLiteral("CREATE TABLE a (x);\nDROP TABLE a;"));
   QTest::keyClick(name, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
   QApplication::clipboard()->setText(
-      QStringLiteral("CREATE TABLE a (x);\nINSERT INTO a VALUES (1);"));
+      QStringLiteral("CREATE TABLE a (x);\nATTACH 'other.db' AS other;"));
   QTest::keyClick(name, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(window.boxes.size(), 3);
   for (const ShownBox& box : window.boxes) QCOMPARE(box.kind, BoxKind::Error);
@@ -195,7 +260,7 @@ void ImportWindowTest::failuresAndCancelsChangeNothing() {
   QCOMPARE(window.boxes[1].text,
            QStringLiteral("Cannot import the clipboard: The SQL text defines no table."));
   QCOMPARE(window.boxes[2].text,
-           QStringLiteral("Cannot import the clipboard: SQL line 2: INSERT does not define a "
+           QStringLiteral("Cannot import the clipboard: SQL line 2: ATTACH does not define a "
                           "schema; only CREATE, ALTER and DROP of tables, indexes, views and "
                           "triggers, transactions and PRAGMAs that set up a schema are run."));
   QCOMPARE(window.tableName(), QStringLiteral("before"));

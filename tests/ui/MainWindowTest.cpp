@@ -56,6 +56,7 @@ class MainWindowTest : public QObject {
   void tabMovesThroughTheControls_data();
   void tabMovesThroughTheControls();
   void onlyTheFieldButtonsAndTheGridShowTooltips();
+  void textBoxesHaveTheirCaptionsAsAccessibleNames();
   void widerAndTallerWindowGrowsThePages();
   void draggingTheSplitterWidensThePanel();
   void typicalUseFromNamingToSaving();
@@ -275,6 +276,18 @@ void MainWindowTest::onlyTheFieldButtonsAndTheGridShowTooltips() {
   }
   auto* pager = window.find<QTabWidget>("pager");
   for (int i = 0; i < pager->count(); ++i) QCOMPARE(pager->tabToolTip(i), QString());
+}
+
+// What a screen reader says for each box: the caption beside it, which the box cannot show.
+void MainWindowTest::textBoxesHaveTheirCaptionsAsAccessibleNames() {
+  WindowUnderTest window;
+  const std::pair<const char*, const char*> boxes[] = {
+      {"txtTableName", "Label1"}, {"cboType", "Label2"}, {"txtName", "Label3"}};
+  for (const auto& [box, label] : boxes) {
+    const QString caption = window.find<QLabel>(label)->text();
+    QVERIFY(!caption.isEmpty());
+    QCOMPARE(window.find<QWidget>(box)->accessibleName(), caption);
+  }
 }
 
 void MainWindowTest::widerAndTallerWindowGrowsThePages() {

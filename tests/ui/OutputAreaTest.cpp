@@ -575,8 +575,8 @@ void OutputAreaTest::everyKeyEndsAsInTheWholeText() {
   }
 }
 
-// Once painted, the area lays out the lines down to the caret as the event loop goes to wait; that
-// must not start another paint and another round, over and over.
+// Once written and painted, the area waits for the user: nothing it does starts another paint and
+// another round, over and over.
 void OutputAreaTest::restsOnceWrittenAndPainted() {
   ShownArea shown(QSize(511, 372));
   QVERIFY(shown.ready);

@@ -1,5 +1,5 @@
-// An output area paints its selection itself where it holds whole lines; pixel for pixel, what it
-// shows is what a stock text edit shows with the same text.
+// An output area holding only the first lines of its text in its document shows a selection
+// pixel for pixel as a stock text edit shows it with the same text.
 #include "WheelTurns.h"
 
 #include "ui/OutputArea.h"

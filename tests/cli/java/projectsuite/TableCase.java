@@ -58,9 +58,19 @@ final class TableCase {
     table = SQLiteDatabaseProbe.lastQueryTable(db);
     readsAsStored(items);
     for (Object item : items) parcelsBack(item);
-    parcelsBack(model.getConstructor().newInstance());
+    // A Kotlin model has no empty form: its NOT NULL columns take a value when it is made.
+    if (hasEmptyConstructor())
+      parcelsBack(model.getConstructor().newInstance());
     if (method("insert") != null)
       writesByKey(items);
+  }
+
+  private boolean hasEmptyConstructor() {
+    for (java.lang.reflect.Constructor<?> constructor : model.getConstructors()) {
+      if (constructor.getParameterCount() == 0)
+        return true;
+    }
+    return false;
   }
 
   private String where() {

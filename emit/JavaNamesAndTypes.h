@@ -7,7 +7,9 @@
 
 namespace tw {
 
-// The name forms that only the emitters use, beside trim, upper and lower.
+// The Java forms that only the emitters use, beside the byte forms trim, upper and lower: a name
+// with its first byte raised, as a class name or an accessor takes it, and the Java type of an
+// SQLite type.
 std::string FirstCapWord(std::string_view text);
 std::string Sql2Android(std::string_view sqliteType);
 
