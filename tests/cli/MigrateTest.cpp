@@ -358,11 +358,11 @@ TEST_F(MigrateTest, BadInputWritesNothing) {
        "--from and --to share no table: they are not two versions of one database's schema"},
       {"a side that is not a schema",
        kPerson,
-       "CREATE TABLE person (id INTEGER PRIMARY KEY); INSERT INTO person VALUES (1);",
+       "CREATE TABLE person (id INTEGER PRIMARY KEY); SELECT id FROM person;",
        {},
        1,
        "--to: Cannot import \"" + (folder / "to.sql") +
-           "\": SQL line 1: INSERT does not define a schema; only CREATE, ALTER and DROP of "
+           "\": SQL line 1: SELECT does not define a schema; only CREATE, ALTER and DROP of "
            "tables, indexes, views and triggers, transactions and PRAGMAs that set up a schema are "
            "run"},
       {"a rename of a column that is not there",
