@@ -259,7 +259,9 @@ ImportedSchema importDatabaseFile(const std::string& path) {
 }
 
 void copyDatabaseFile(const std::string& path, const std::string& copy) {
-  readDatabaseFile(path, copy, [&](sqlite3* db) {
+  // SQLite opens the copy by its full path, its folder's links resolved.
+  const std::string opened = std::filesystem::weakly_canonical(std::filesystem::absolute(copy));
+  readDatabaseFile(path, opened, [&](sqlite3* db) {
     const auto vacuum = sqlite::prepare(db, "VACUUM INTO ?1");
     sqlite3_bind_text(vacuum.get(), 1, copy.c_str(), -1, SQLITE_TRANSIENT);
     sqlite::step(vacuum.get());

@@ -134,6 +134,14 @@ TEST(DatabaseFile, IsCopiedWithoutWritingItOrAFileBesideIt) {
     Untouched::of(path).expectSame(before);
     EXPECT_EQ(describe(importDatabaseFile(copy)), c.copied);
   }
+  // The copy named through a link to its folder is still the one file that may be written.
+  const TestFolder folder;
+  const TestFolder copies;
+  const std::string path = folder / "app.db";
+  Connection(path).run(kPersonSql);
+  fs::create_directory_symlink(copies.path(), folder / "link");
+  copyDatabaseFile(path, folder / "link/copy.db");
+  EXPECT_EQ(describe(importDatabaseFile(copies / "copy.db")), kPerson);
 }
 
 // What an import must leave as it was beside a database in WAL mode: each file's bytes, owner and
