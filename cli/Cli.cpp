@@ -19,6 +19,8 @@ namespace tw {
 namespace {
 
 constexpr std::string_view kProgram = "tablewright-gen";
+// The commands as the usage errors name them, in the order the help lists them.
+constexpr std::string_view kCommandList = "emit, project, check, migrate or tables";
 
 struct Command {
   CommandResult (*run)(const std::vector<std::string>&, std::ostream&);
@@ -29,6 +31,7 @@ const std::map<std::string, Command, std::less<>> kCommands = {
     {"emit", {runEmit, kEmitHelp}},
     {"project", {runProject, kProjectHelp}},
     {"check", {runCheck, kCheckHelp}},
+    {"migrate", {runMigrate, kMigrateHelp}},
     {"tables", {runTables, kTablesHelp}},
 };
 
@@ -75,7 +78,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   CommandResult result;
   try {
     if (args.empty())
-      throw UsageError("no command given (emit, project, check or tables; see --help)");
+      throw UsageError("no command given (" + std::string(kCommandList) + "; see --help)");
     const std::string& first = args.front();
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (first == "--help") {
@@ -86,8 +89,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       result = asksForHelp(rest) ? CommandResult{std::string(command->second.help), kExitSuccess}
                                  : command->second.run(rest, err);
     } else {
-      throw UsageError("unknown command '" + first +
-                       "' (emit, project, check or tables; see --help)");
+      throw UsageError("unknown command '" + first + "' (" + std::string(kCommandList) +
+                       "; see --help)");
     }
   } catch (const UsageError& usage) {
     err << kProgram << ": " << usage.what() << "\n";

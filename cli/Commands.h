@@ -20,7 +20,13 @@ struct CommandResult {
 CommandResult runEmit(const std::vector<std::string>& args, std::ostream& err);
 CommandResult runCheck(const std::vector<std::string>& args, std::ostream& err);
 CommandResult runProject(const std::vector<std::string>& args, std::ostream& err);
+CommandResult runMigrate(const std::vector<std::string>& args, std::ostream& err);
+// check --from --to: what the upgrade between two schemas does to data, in check's format.
+CommandResult runUpgradeCheck(const std::vector<std::string>& args, std::ostream& err);
 CommandResult runTables(const std::vector<std::string>& args, std::ostream& err);
+
+// check's --format, text unless given: text or json. Raises UsageError for any other.
+std::string checkFormat(const Options& options);
 
 // The sources that emit and check read one table from.
 inline const std::vector<std::string> kTableSources = {"--file", "--data", "--db", "--sql"};

@@ -10,6 +10,7 @@ Commands:
   emit      write the window's outputs for one table to standard output
   project   write whole Java source files for every table of a schema
   check     report what in a table would give Java that fails to compile or run
+  migrate   write the onUpgrade step from one version of a schema to the next
   tables    list the tables of a schema or a Data folder, one name a line
 
 Run 'tablewright-gen COMMAND --help' for the options of a command.
@@ -80,6 +81,9 @@ already holds what would be written is left untouched.
 const std::string_view kCheckHelp =
     R"(Usage: tablewright-gen check --table NAME (--file PATH | --data DIR | --db FILE | --sql FILE)
                              [--format text|json]
+   or: tablewright-gen check --from (DB | SQL) --to (DB | SQL) [--min-sdk N]
+                             [--rename TABLE.OLD=NEW]... [--rename-table OLD=NEW]...
+                             [--allow-drop] [--fill TABLE.COLUMN=VALUE]... [--format text|json]
 Report, before the text is pasted, what in the table NAME would give Java or SQL that fails:
 names that are Java keywords or not Java identifiers, SQLite keywords left unquoted, field
 names that SQLite takes for the same, more than one PRIMARY KEY, no field named id, types
@@ -102,7 +106,52 @@ ends with the finding's code, such as [TW005]; man tablewright-gen lists the cod
                   file, line (null for the table), severity, code and message, instead of
                   lines on standard error (--format text, the default)
 
+With --from and --to, check reports what the upgrade that migrate writes from the one schema
+to the other does to data: dropped tables and columns, columns whose type affinity changes,
+columns that become NOT NULL, tables that are rebuilt, and what --to holds that the minimum
+SDK's SQLite lacks. Each is one line FILE: warning: TEXT [CODE] or FILE: error: TEXT [CODE],
+FILE being --to, or one object of --format json; an error is what migrate refuses. The other
+options are migrate's.
+
 Exit status: 1 when an error is found or the table cannot be read, otherwise 0.
+
+  --help          show this help and exit
+)";
+
+const std::string_view kMigrateHelp =
+    R"(Usage: tablewright-gen migrate --from (DB | SQL) --to (DB | SQL) --package NAME --out DIR
+                               [--min-sdk N] [--rename TABLE.OLD=NEW]... [--rename-table OLD=NEW]...
+                               [--allow-drop] [--fill TABLE.COLUMN=VALUE]...
+                               [--from-version N] [--to-version N] [--rehearse DB] [--force]
+Write the step that upgrades an app's database from the schema --from to the schema --to, the
+next version, keeping every row: Migration<N>To<N+1>.java, a class with one static
+apply(SQLiteDatabase db) that OpenHelper.onUpgrade runs. Run project afterwards on the new
+schema: its onUpgrade runs every step it finds in the package, in turn.
+
+  --from DB|SQL        the schema the app's database has now: a database file or SQL text
+  --to DB|SQL          the next version of the schema
+  --package NAME       the Java package, e.g. com.example.app
+  --out DIR            the source folder; the file goes to DIR/com/example/app/
+  --min-sdk N          the app's minimum Android API level (default 21): RENAME COLUMN needs 30,
+                       DROP COLUMN 34; below those the table is rebuilt
+  --rename TABLE.OLD=NEW      the column OLD of TABLE is renamed NEW; a drop and an add are
+                              never taken for a rename
+  --rename-table OLD=NEW      the table OLD is renamed NEW
+  --allow-drop         let the step drop the tables and columns --to no longer has
+  --fill TABLE.COLUMN=VALUE   the SQL value (3, 'text', NULL) for rows that hold NULL or no
+                              value in COLUMN, which must be given where it becomes NOT NULL
+                              without a default
+  --from-version N, --to-version N
+                       the versions, where the schemas' PRAGMA user_version does not give
+                       them; without either, --from is 1 and --to the one after
+  --rehearse DB         first run the step on a copy of the database DB, which holds --from's
+                       schema and real rows, and print each table's rows before and after; a
+                       constraint its rows break, or a row left referring to nothing, stops
+                       the run (DB itself is only read)
+  --force              replace a step file that differs from what would be written
+
+A table SQLite cannot alter in place is rebuilt in the order SQLite documents, its indexes,
+triggers and views made again. Nothing is written when the step cannot keep every row.
 
   --help          show this help and exit
 )";

@@ -9,6 +9,7 @@ extern const std::string_view kProgramHelp;
 extern const std::string_view kEmitHelp;
 extern const std::string_view kProjectHelp;
 extern const std::string_view kCheckHelp;
+extern const std::string_view kMigrateHelp;
 extern const std::string_view kTablesHelp;
 
 }  // namespace tw

@@ -57,7 +57,7 @@ Options::Options(const std::string& command, const std::vector<std::string>& arg
       throw UsageError(command + ": unknown option " + name +
                        (meant.empty() ? "" : "; did you mean " + meant + "?"));
     }
-    if (!given_.insert(name).second)
+    if (!given_.insert(name).second && rules.repeatable.count(name) == 0)
       throw UsageError(command + ": " + name + " given twice");
     if (rules.switches.count(name) != 0)
       continue;
@@ -68,6 +68,7 @@ Options::Options(const std::string& command, const std::vector<std::string>& arg
     } else {
       throw UsageError(command + ": " + name + " needs a value");
     }
+    repeated_[name].push_back(values_[name]);
   }
 }
 
@@ -76,6 +77,11 @@ std::optional<std::string> Options::value(const std::string& name) const {
   if (found == values_.end())
     return std::nullopt;
   return found->second;
+}
+
+std::vector<std::string> Options::values(const std::string& name) const {
+  const auto found = repeated_.find(name);
+  return found == repeated_.end() ? std::vector<std::string>() : found->second;
 }
 
 std::string Options::required(const std::string& name) const {

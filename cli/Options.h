@@ -15,20 +15,25 @@ class UsageError : public std::runtime_error {
   explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// The options one command takes: those followed by a value and the bare switches.
+// The options one command takes: those followed by a value, the bare switches, and those of
+// the first kind that may be given more than once.
 struct OptionRules {
   std::set<std::string> withValue;
   std::set<std::string> switches;
+  std::set<std::string> repeatable = {};
 };
 
-// A command's options as given: "--name VALUE" or "--name=VALUE", each at most once. Raises
-// UsageError for anything else, an unknown option, a missing value or a stray argument.
+// A command's options as given: "--name VALUE" or "--name=VALUE", each at most once unless it is
+// repeatable. Raises UsageError for anything else, an unknown option, a missing value or a stray
+// argument.
 class Options {
  public:
   Options(const std::string& command, const std::vector<std::string>& args,
           const OptionRules& rules);
 
   std::optional<std::string> value(const std::string& name) const;
+  // Every value of a repeatable option, in the order given.
+  std::vector<std::string> values(const std::string& name) const;
   std::string required(const std::string& name) const;
   bool has(const std::string& name) const { return given_.count(name) != 0; }
 
@@ -38,6 +43,7 @@ class Options {
  private:
   std::string command_;
   std::map<std::string, std::string> values_;
+  std::map<std::string, std::vector<std::string>> repeated_;
   std::set<std::string> given_;
 };
 

@@ -21,11 +21,11 @@ _tablewright_gen() {
   local command=${COMP_WORDS[1]}
   COMPREPLY=()
   if [ "$COMP_CWORD" -eq 1 ]; then
-    COMPREPLY=($(compgen -W "emit project check tables --help --version" -- "$current"))
+    COMPREPLY=($(compgen -W "emit project check migrate tables --help --version" -- "$current"))
     return
   fi
   case $previous in
-    --file | --db | --sql)
+    --file | --db | --sql | --from | --to | --rehearse)
       COMPREPLY=($(compgen -f -- "$current"))
       return ;;
     --data | --out)
@@ -49,14 +49,19 @@ _tablewright_gen() {
     --table)
       _tablewright_gen_tables
       return ;;
-    --package)
+    --package | --min-sdk | --rename | --rename-table | --fill | --from-version | --to-version)
       return ;;
   esac
   local options
   case $command in
     emit) options="--table --file --data --db --sql --what --methods --eol --help" ;;
     project) options="--db --sql --data --package --out --version --lang --force --help" ;;
-    check) options="--table --file --data --db --sql --format --help" ;;
+    check)
+      options="--table --file --data --db --sql --format --from --to --min-sdk --rename"
+      options+=" --rename-table --allow-drop --fill --help" ;;
+    migrate)
+      options="--from --to --package --out --min-sdk --rename --rename-table --allow-drop --fill"
+      options+=" --from-version --to-version --rehearse --force --help" ;;
     tables) options="--db --sql --data --help" ;;
     *) return ;;
   esac

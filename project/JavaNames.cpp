@@ -59,7 +59,7 @@ std::string joined(const std::vector<std::string>& words, bool firstCapital) {
     name += word.substr(1);
   }
   if (!name.empty() && isDigit(name[0]))
-    name.insert(0, "_");
+    name = "_" + name;
   return name;
 }
 

@@ -8,12 +8,25 @@
 
 #include <cerrno>
 #include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace tw::sqlite {
 
 namespace {
 
 thread_local bool readOnly = false;
+thread_local std::string writable;
+
+// The file that may be written, or its journal.
+bool isWritable(const char* path) {
+  if (writable.empty())
+    return false;
+  const std::string_view name(path);
+  return name.starts_with(writable) &&
+         (name.size() == writable.size() || name[writable.size()] == '-');
+}
 
 using OpenCall = int (*)(const char*, int, int);
 using FchownCall = int (*)(int, uid_t, gid_t);
@@ -22,7 +35,7 @@ FchownCall systemFchown = nullptr;
 
 int openForReading(const char* path, int flags, int mode) {
   const bool writes = (flags & O_ACCMODE) != O_RDONLY || (flags & (O_CREAT | O_TRUNC)) != 0;
-  if (readOnly && writes) {
+  if (readOnly && writes && !isWritable(path)) {
     errno = EACCES;
     return -1;
   }
@@ -54,13 +67,15 @@ void replaceSystemCalls() {
 
 }  // namespace
 
-ReadOnlyFiles::ReadOnlyFiles() : before_(readOnly) {
+ReadOnlyFiles::ReadOnlyFiles(std::string writableFile)
+    : before_(readOnly), writableBefore_(std::exchange(writable, std::move(writableFile))) {
   replaceSystemCalls();
   readOnly = true;
 }
 
 ReadOnlyFiles::~ReadOnlyFiles() {
   readOnly = before_;
+  writable = std::move(writableBefore_);
 }
 
 }  // namespace tw::sqlite

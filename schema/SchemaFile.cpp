@@ -155,7 +155,10 @@ bool isTransient(int code) {
          (code & 0xff) == SQLITE_BUSY || code == SQLITE_PROTOCOL;
 }
 
-ImportedSchema readDatabase(const std::string& uri) {
+// Runs `read` on the database at `uri`, opened for reading only. A state that the app passes
+// through is raised as Transient.
+template <class Read>
+auto readDatabase(const std::string& uri, Read read) {
   sqlite::Database db;
   try {
     db = sqlite::open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
@@ -166,15 +169,51 @@ ImportedSchema readDatabase(const std::string& uri) {
     if (sqlite3_exec(db.get(), "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) !=
         SQLITE_OK)
       throw Failure(sqlite3_errmsg(db.get()));
-    ImportedSchema schema = readSchema(db.get());
-    if (schema.tables.empty())
-      throw Failure("the database holds no table");
-    return schema;
+    return read(db.get());
   } catch (const Failure& failure) {
     const int code = db ? sqlite3_extended_errcode(db.get()) : SQLITE_OK;
     if (isTransient(code))
       throw Transient(explained(db.get(), failure.what()));
     throw Failure(explained(db.get(), failure.what()));
+  }
+}
+
+// The first bytes of a database file; raises tw::Failure for anything that is not one.
+std::string databaseHeader(const std::string& path) {
+  std::string header;
+  {
+    const RegularFile file(path);
+    if (file.size() == 0)
+      throw Failure("Cannot import " + quoted(path) + ": the file is empty");
+    header = file.read(kHeaderSize);
+  }
+  if (header.size() < kHeaderSize || !header.starts_with(kDatabaseHeader))
+    throw Failure("Cannot import " + quoted(path) + ": it is not an SQLite database");
+  return header;
+}
+
+// Runs `read` on the database file at `path`, which SQLite opens for reading only (`writable`,
+// where not empty, is the one file that it may make and write), tried again while the app passes
+// through a transient state; its failures name the file.
+template <class Read>
+auto readDatabaseFile(const std::string& path, const std::string& writable, Read read) {
+  const std::string header = databaseHeader(path);
+  const sqlite::HeapLimit heapLimit(sqlite::kImportMemory);
+  const sqlite::ReadOnlyFiles readOnly(writable);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
+  try {
+    for (;;) {
+      try {
+        return readDatabase(openingUri(path, courseFor(path, header)), read);
+      } catch (const Transient&) {
+        if (std::chrono::steady_clock::now() > deadline)
+          throw;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  } catch (const Failure& failure) {
+    throw Failure("Cannot import " + quoted(path) + ": " + failure.what());
   }
 }
 
@@ -211,32 +250,23 @@ ImportedSchema tableFileSchema(const std::string& path, std::string_view text) {
 }  // namespace
 
 ImportedSchema importDatabaseFile(const std::string& path) {
-  std::string header;
-  {
-    const RegularFile file(path);
-    if (file.size() == 0)
-      throw Failure("Cannot import " + quoted(path) + ": the file is empty");
-    header = file.read(kHeaderSize);
-  }
-  if (header.size() < kHeaderSize || !header.starts_with(kDatabaseHeader))
-    throw Failure("Cannot import " + quoted(path) + ": it is not an SQLite database");
-  const sqlite::HeapLimit heapLimit(sqlite::kImportMemory);
-  const sqlite::ReadOnlyFiles readOnly;
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
-  try {
-    for (;;) {
-      try {
-        return readDatabase(openingUri(path, courseFor(path, header)));
-      } catch (const Transient&) {
-        if (std::chrono::steady_clock::now() > deadline)
-          throw;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-  } catch (const Failure& failure) {
-    throw Failure("Cannot import " + quoted(path) + ": " + failure.what());
-  }
+  return readDatabaseFile(path, {}, [](sqlite3* db) {
+    ImportedSchema schema = readSchema(db);
+    if (schema.tables.empty())
+      throw Failure("the database holds no table");
+    return schema;
+  });
+}
+
+void copyDatabaseFile(const std::string& path, const std::string& copy) {
+  // SQLite opens the copy by its full path, its folder's links resolved.
+  const std::string opened = std::filesystem::weakly_canonical(std::filesystem::absolute(copy));
+  readDatabaseFile(path, opened, [&](sqlite3* db) {
+    const auto vacuum = sqlite::prepare(db, "VACUUM INTO ?1");
+    sqlite3_bind_text(vacuum.get(), 1, copy.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite::step(vacuum.get());
+    return 0;
+  });
 }
 
 ImportedSchema importSchemaFile(const std::string& path) {

@@ -61,6 +61,11 @@ std::string skippedInBrief(const SkippedObjects& skipped);
 // locked for longer than a moment, or holding no table.
 ImportedSchema importDatabaseFile(const std::string& path);
 
+// A copy of the database file at `copy` (a file that does not exist yet), made by VACUUM INTO
+// while the file is read as importDatabaseFile reads it: never opened for writing. Raises
+// tw::Failure as importDatabaseFile does, or when the copy cannot be written.
+void copyDatabaseFile(const std::string& path, const std::string& copy);
+
 // The tables that SQL text defines, run in a private in-memory database that admits only the
 // statements that define a schema. Raises tw::Failure naming the line of a refused or malformed
 // statement, or when the text defines no table.

@@ -19,8 +19,9 @@ build_packages=("${program_packages[@]}" libgtest-dev libbenchmark-dev openjdk-1
 
 # Commands that another package than Debian's may give, each as COMMAND:PACKAGE, the Debian
 # package installed only where no COMMAND is on the PATH: npm, which fetches ktlint for the
-# Kotlin suite (a Node.js from elsewhere brings an npm of its own).
-command_packages=(npm:npm)
+# Kotlin suite and the sql.js releases for the upgrade tests, and node, which runs the upgrade
+# steps on those releases' SQLite (a Node.js from elsewhere brings an npm of its own).
+command_packages=(npm:npm node:nodejs)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

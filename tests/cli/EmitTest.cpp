@@ -265,10 +265,13 @@ TEST_F(EmitTest, BadInputEndsWithOneClearLineAndNoOutput) {
        2,
        "tablewright-gen: emit: unknown option --method; did you mean --methods?"},
       {{"emit", "person"}, 2, "tablewright-gen: emit: unexpected argument 'person'"},
-      {{}, 2, "tablewright-gen: no command given (emit, project, check or tables; see --help)"},
+      {{},
+       2,
+       "tablewright-gen: no command given (emit, project, check, migrate or tables; see --help)"},
       {{"emitt"},
        2,
-       "tablewright-gen: unknown command 'emitt' (emit, project, check or tables; see --help)"},
+       "tablewright-gen: unknown command 'emitt' "
+       "(emit, project, check, migrate or tables; see --help)"},
   };
   for (const Case& c : cases) {
     std::string command;

@@ -98,6 +98,52 @@ TEST(DatabaseFile, IsNeverWrittenJournaledOrLockedOut) {
   }
 }
 
+// The copy that migrate --rehearse runs its step on: VACUUM INTO writes the copy alone, while the
+// database is read as an import reads it, so neither it nor a file beside it is made or changed,
+// and the copy holds what a reader sees, a change still in the log included.
+TEST(DatabaseFile, IsCopiedWithoutWritingItOrAFileBesideIt) {
+  struct Case {
+    const char* label;
+    const char* setUp;   // run once on the file, then the connection is closed
+    const char* writer;  // left open in a second connection during the copy, or empty
+    const char* copied;
+  };
+  const Case cases[] = {
+      {"rollback journal, a writer holds a write transaction", kPersonSql,
+       "BEGIN IMMEDIATE; INSERT INTO person (name) VALUES ('x');", kPerson},
+      {"WAL, closed: no -wal and no -shm beside it",
+       "PRAGMA journal_mode = WAL; CREATE TABLE person (id INTEGER PRIMARY KEY, name TEXT);", "",
+       kPerson},
+      {"WAL, the table still in the log and a writer's transaction open",
+       "PRAGMA journal_mode = WAL;",
+       "PRAGMA wal_autocheckpoint = 0; CREATE TABLE person (id INTEGER PRIMARY KEY, name TEXT);"
+       "BEGIN IMMEDIATE; CREATE TABLE later (x TEXT);",
+       kPerson},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const TestFolder folder;
+    const TestFolder copies;
+    const std::string path = folder / "app.db";
+    const std::string copy = copies / "copy.db";
+    Connection(path).run(c.setUp);
+    Connection writer(path);
+    writer.run(c.writer);
+    const Untouched before = Untouched::of(path);
+    copyDatabaseFile(path, copy);
+    Untouched::of(path).expectSame(before);
+    EXPECT_EQ(describe(importDatabaseFile(copy)), c.copied);
+  }
+  // The copy named through a link to its folder is still the one file that may be written.
+  const TestFolder folder;
+  const TestFolder copies;
+  const std::string path = folder / "app.db";
+  Connection(path).run(kPersonSql);
+  fs::create_directory_symlink(copies.path(), folder / "link");
+  copyDatabaseFile(path, folder / "link/copy.db");
+  EXPECT_EQ(describe(importDatabaseFile(copies / "copy.db")), kPerson);
+}
+
 // What an import must leave as it was beside a database in WAL mode: each file's bytes, owner and
 // times, the time of its last change of owner or mode among them.
 struct FileState {

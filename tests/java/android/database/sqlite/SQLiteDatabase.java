@@ -25,6 +25,8 @@ public final class SQLiteDatabase {
   private final Connection connection;
   private final List<RowsCursor> openCursors = new ArrayList<RowsCursor>();
   private String lastQueryTable;
+  private boolean inTransaction;
+  private boolean transactionSuccessful;
 
   private SQLiteDatabase(String url) {
     try {
@@ -147,6 +149,31 @@ public final class SQLiteDatabase {
     } catch (java.sql.SQLException e) {
       throw new SQLiteException(e.getMessage(), e);
     }
+  }
+
+  /** Begins an exclusive transaction; transactions do not nest here. */
+  public void beginTransaction() {
+    execSQL("BEGIN EXCLUSIVE");
+    transactionSuccessful = false;
+    inTransaction = true;
+  }
+
+  public void setTransactionSuccessful() { transactionSuccessful = true; }
+
+  /** Commits when the transaction was marked successful, otherwise rolls it back. */
+  public void endTransaction() {
+    inTransaction = false;
+    execSQL(transactionSuccessful ? "COMMIT" : "ROLLBACK");
+  }
+
+  public boolean inTransaction() { return inTransaction; }
+
+  /** As on Android: SQLite ignores the pragma inside a transaction, so it is refused there. */
+  public void setForeignKeyConstraintsEnabled(boolean enable) {
+    if (inTransaction)
+      throw new IllegalStateException(
+          "Foreign key constraints may not be changed while in a transaction");
+    execSQL("PRAGMA foreign_keys = " + (enable ? "ON" : "OFF"));
   }
 
   /** The cursors that were handed out and not closed yet, for SQLiteDatabaseProbe. */

@@ -3,9 +3,10 @@ package android.database.sqlite;
 import android.content.Context;
 
 /**
- * Test double of android.database.sqlite.SQLiteOpenHelper: opens the database on first use and
- * calls onCreate for a new one and onUpgrade for an older version, as Android does. A helper
- * without a name keeps its database in memory.
+ * Test double of android.database.sqlite.SQLiteOpenHelper: opens the database on first use, calls
+ * onConfigure, then onCreate for a new one or onUpgrade for an older version inside one
+ * transaction, and then onOpen, as Android does. A helper without a name keeps its database in
+ * memory.
  */
 public abstract class SQLiteOpenHelper implements AutoCloseable {
   private final Context context;
@@ -34,18 +35,25 @@ public abstract class SQLiteOpenHelper implements AutoCloseable {
     SQLiteDatabase db = name == null
         ? SQLiteDatabase.create(factory)
         : SQLiteDatabase.openOrCreateDatabase(context.getDatabasePath(name).getPath(), factory);
+    onConfigure(db);
     int version = db.getVersion();
     if (version != newVersion) {
       if (version > newVersion) {
         throw new SQLiteException(
             "Can't downgrade database from version " + version + " to " + newVersion);
       }
-      if (version == 0) {
-        onCreate(db);
-      } else {
-        onUpgrade(db, version, newVersion);
+      db.beginTransaction();
+      try {
+        if (version == 0) {
+          onCreate(db);
+        } else {
+          onUpgrade(db, version, newVersion);
+        }
+        db.setVersion(newVersion);
+        db.setTransactionSuccessful();
+      } finally {
+        db.endTransaction();
       }
-      db.setVersion(newVersion);
     }
     onOpen(db);
     database = db;
@@ -64,4 +72,6 @@ public abstract class SQLiteOpenHelper implements AutoCloseable {
   public abstract void onUpgrade(SQLiteDatabase db, int oldVersion, int newVersion);
 
   public void onOpen(SQLiteDatabase db) {}
+
+  public void onConfigure(SQLiteDatabase db) {}
 }

@@ -1,0 +1,1 @@
+CREATE TABLE person (id INTEGER PRIMARY KEY, name TEXT, age INTEGER);

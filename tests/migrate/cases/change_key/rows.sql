@@ -1,0 +1,3 @@
+INSERT INTO tag VALUES ('a', 'Alpha')
+INSERT INTO tag VALUES ('b', NULL)
+INSERT INTO tag VALUES (3, X'00')

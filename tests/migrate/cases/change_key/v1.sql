@@ -1,0 +1,1 @@
+CREATE TABLE tag (code TEXT, label TEXT);

@@ -1,0 +1,1 @@
+CREATE TABLE tag (code TEXT PRIMARY KEY, label TEXT);

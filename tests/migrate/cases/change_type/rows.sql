@@ -1,0 +1,4 @@
+INSERT INTO reading VALUES (1, '12.5', 1700000000, 1)
+INSERT INTO reading VALUES (2, 'n/a', 17, 'yes')
+INSERT INTO reading VALUES (3, NULL, NULL, X'01')
+INSERT INTO reading VALUES (4, '7', 3.25, 0.0)

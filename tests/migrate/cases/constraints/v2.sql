@@ -1,0 +1,1 @@
+CREATE TABLE account (id INTEGER PRIMARY KEY, email TEXT COLLATE NOCASE UNIQUE, balance INTEGER CHECK (balance >= 0), note TEXT DEFAULT '');

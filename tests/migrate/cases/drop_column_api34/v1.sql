@@ -1,0 +1,1 @@
+CREATE TABLE note (title TEXT, body TEXT, legacy INTEGER, created TEXT);

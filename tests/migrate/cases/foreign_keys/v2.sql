@@ -1,0 +1,3 @@
+CREATE TABLE author (id INTEGER PRIMARY KEY, name TEXT NOT NULL DEFAULT 'anonymous');
+CREATE TABLE book (id INTEGER PRIMARY KEY, author INTEGER NOT NULL REFERENCES author (id) ON DELETE CASCADE, title TEXT, pages INTEGER);
+CREATE INDEX book_author ON book (author);

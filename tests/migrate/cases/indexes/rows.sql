@@ -1,0 +1,2 @@
+INSERT INTO song VALUES (1, 'One', 'U', 1991)
+INSERT INTO song VALUES (2, 'Two', NULL, '1992')

@@ -1,0 +1,1 @@
+CREATE TABLE person (id INTEGER PRIMARY KEY, name TEXT NOT NULL, city TEXT NOT NULL DEFAULT 'nowhere', country TEXT NOT NULL);

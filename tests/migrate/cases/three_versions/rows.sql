@@ -1,0 +1,3 @@
+INSERT INTO task VALUES (1, 'write', 0)
+INSERT INTO task VALUES (2, NULL, NULL)
+INSERT INTO task VALUES (3, X'41', '1')

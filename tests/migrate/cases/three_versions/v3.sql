@@ -1,0 +1,3 @@
+CREATE TABLE task (id INTEGER PRIMARY KEY, title TEXT NOT NULL DEFAULT '', done INTEGER NOT NULL DEFAULT 0, due TEXT, project INTEGER REFERENCES project (id));
+CREATE TABLE project (id INTEGER PRIMARY KEY, name TEXT);
+CREATE INDEX task_project ON task (project);
