@@ -24,7 +24,8 @@ CommandResult runUpgradeCheck(const std::vector<std::string>& args, std::ostream
   bool failing = false;
   for (const UpgradeFinding& upgrade : upgradeFindings(before, after, hints)) {
     failing = failing || upgrade.error;
-    const std::string table = upgrade.table.empty() ? "" : "table '" + upgrade.table + "': ";
+    const std::string table =
+        upgrade.table.empty() ? "" : upgrade.kind + " '" + upgrade.table + "': ";
     findings.push_back({toPath, {0, upgrade.error, table + upgrade.message, upgrade.code}});
   }
   const int status = failing ? kExitInputError : kExitSuccess;

@@ -18,6 +18,8 @@ struct UpgradeFinding {
   // check's code for the kind of finding, after those of a single table (TW001 to TW019); the
   // manual page lists them.
   std::string_view code;
+  // What `table` names: "table", or the view, trigger or index a finding about SQL is about.
+  std::string kind = "table";
 };
 
 // What the upgrade from `before` to `after` does to the rows: tables and columns dropped, types

@@ -18,6 +18,19 @@ int onlyValues(void*, int action, const char*, const char* function, const char*
 
 }  // namespace
 
+int sdkForSqlite(int minor) {
+  struct Level {
+    int sdk;
+    int minor;
+  };
+  static constexpr Level kLevels[] = {{21, 8},  {24, 9},  {26, 18}, {27, 19},
+                                      {28, 22}, {30, 28}, {31, 32}, {34, 39}};
+  for (const Level& level : kLevels)
+    if (level.minor >= minor)
+      return level.sdk;
+  return 0;
+}
+
 std::string sqlValue(const std::string& typed) {
   const ScratchSchema scratch;
   sqlite3_set_authorizer(scratch.db(), onlyValues, nullptr);

@@ -12,6 +12,11 @@ inline constexpr int kDefaultMinSdk = 21;
 inline constexpr int kRenameColumnSdk = 30;
 inline constexpr int kDropColumnSdk = 34;
 
+// The first API level whose SQLite is 3.`minor` or newer, by Android's table of the SQLite each
+// API level ships (the android.database.sqlite package summary: API 21 3.8, 24 3.9, 26 3.18, 27
+// 3.19, 28 3.22, 30 3.28, 31 3.32, 34 3.39); 0 when no level in it has one that new.
+int sdkForSqlite(int minor);
+
 // What the user tells the upgrade that the two schemas cannot: a drop and an add look the same as
 // a rename, and only the user knows which columns may hold NULL or may go.
 struct UpgradeHints {

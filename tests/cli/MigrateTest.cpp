@@ -261,6 +261,86 @@ TEST_F(MigrateTest, CheckReportsWhatTheUpgradeDoesToData) {
                 "give --fill person.name=VALUE for the rows that have none\"}\n]\n");
 }
 
+// check --from --to: each function the new schema's SQL calls that the minimum SDK's SQLite
+// lacks, named with the object whose SQL calls it and the API level that has it.
+TEST_F(MigrateTest, CheckNamesFunctionsTheMinimumSdkLacks) {
+  struct Case {
+    const char* name;
+    std::string added;  // to the new schema, after kPerson
+    std::string minSdk;
+    std::vector<std::string> findings;  // each line after the file's name
+  };
+  const std::string log = "CREATE TABLE log (x TEXT);\n";
+  const std::string ranked =
+      "CREATE VIEW ranked AS SELECT id, row_number() OVER (ORDER BY name) AS n FROM person;\n";
+  const std::string noted = log +
+                            "CREATE TRIGGER noted AFTER UPDATE OF name ON person BEGIN INSERT "
+                            "INTO log VALUES (iif(new.name IS NULL, 'none', new.name)); END;\n";
+  const std::vector<Case> cases = {
+      {"a window function in a view, below API 30",
+       ranked,
+       "21",
+       {"view 'ranked': row_number() needs API 30 (SQLite 3.25); --min-sdk is 21"}},
+      {"a window function in a view, at API 30", ranked, "30", {}},
+      {"iif() in a trigger, below API 31",
+       noted,
+       "30",
+       {"trigger 'noted': iif() needs API 31 (SQLite 3.32); --min-sdk is 30"}},
+      {"iif() in a trigger, at API 31", noted, "31", {}},
+      {"functions every SQLite has",
+       log + "CREATE VIEW named AS SELECT upper(name), abs(id), count(*) FROM person;\n"
+             "CREATE INDEX person_name ON person (lower(name)) WHERE length(name) > 2;\n"
+             "CREATE TRIGGER kept AFTER INSERT ON person BEGIN INSERT INTO log VALUES "
+             "(coalesce(new.name, '')); END;\n",
+       "21",
+       {}},
+      {"a view over a view: each names the functions of its own SQL",
+       ranked + "CREATE VIEW chosen AS SELECT iif(n > 1, 'later', 'first') AS k FROM ranked;\n",
+       "21",
+       {"view 'ranked': row_number() needs API 30 (SQLite 3.25); --min-sdk is 21",
+        "view 'chosen': iif() needs API 31 (SQLite 3.32); --min-sdk is 21"}},
+      {"a trigger that fires another: each names its own",
+       noted + "CREATE TRIGGER stamped AFTER INSERT ON log BEGIN UPDATE log SET x = "
+               "unixepoch(); END;\n",
+       "31",
+       {"trigger 'stamped': unixepoch() needs API 34 (SQLite 3.38); --min-sdk is 31"}},
+      {"JSON in a view, which SQLite resolves only in a trusted schema",
+       "CREATE VIEW tagged AS SELECT json_extract(name, '$.a') AS a, name ->> '$.b' AS b "
+       "FROM person;\n",
+       "33",
+       {"view 'tagged': json_extract() needs API 34 (SQLite 3.38); --min-sdk is 33",
+        "view 'tagged': the ->> operator needs API 34 (SQLite 3.38); --min-sdk is 33"}},
+      {"an index expression and a CHECK constraint",
+       "CREATE TABLE reading (v REAL CHECK (sqrt(v) < 10));\n"
+       "CREATE INDEX person_len ON person (log(id));\n",
+       "33",
+       {"table 'reading': sqrt() needs API 34 (SQLite 3.35); --min-sdk is 33",
+        "index 'person_len': log() needs API 34 (SQLite 3.35); --min-sdk is 33"}},
+  };
+  writeFile(folder / "from.sql", kPerson);
+  const std::string to = folder / "to.sql";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(to, std::string(kPerson) + "\n" + c.added);
+    const Outcome outcome =
+        runGen({"check", "--from", folder / "from.sql", "--to", to, "--min-sdk", c.minSdk});
+    std::string expected;
+    for (const std::string& finding : c.findings)
+      expected += to + ": error: " + finding + " [TW028]\n";
+    EXPECT_EQ(outcome.err, expected);
+    EXPECT_EQ(outcome.status, c.findings.empty() ? 0 : 1);
+  }
+
+  writeFile(to, std::string(kPerson) + "\n" + ranked);
+  const Outcome listed = runGen(
+      {"check", "--from", folder / "from.sql", "--to", to, "--min-sdk", "29", "--format", "json"});
+  EXPECT_EQ(listed.status, 1);
+  EXPECT_EQ(listed.out, "[\n {\"file\": \"" + to +
+                            "\", \"line\": null, \"severity\": \"error\", \"code\": \"TW028\", "
+                            "\"message\": \"view 'ranked': row_number() needs API 30 (SQLite "
+                            "3.25); --min-sdk is 29\"}\n]\n");
+}
+
 // --rehearse: the step on a copy of a real database, its rows counted before and after; what its
 // rows would hit stops the run, and the database itself is never written.
 TEST_F(MigrateTest, RehearsalRunsTheStepOnACopyOfTheRows) {
