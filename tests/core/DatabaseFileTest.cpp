@@ -1,5 +1,7 @@
 #include "schema/SchemaImport.h"
 
+#include "schema/Sqlite.h"
+
 #include "tests/core/SchemaTesting.h"
 
 #include <fcntl.h>
@@ -303,6 +305,42 @@ TEST(DatabaseFile, AnExclusiveLockEndsInAClearError) {
             "Cannot import \"" + path +
                 "\": another program holds it locked while it writes; try again when it is done");
   Untouched::of(path).expectSame(before);
+}
+
+// The import tells a state the app passes through by SQLite's code, which must be the failing
+// call's: the connection's own is gone when the open failed, and reset once the failed statement
+// is finalized on the way out.
+TEST(DatabaseFile, SqlitesFailuresKeepTheCodeOfTheCallThatFailed) {
+  const TestFolder folder;
+  const std::string path = folder / "app.db";
+  Connection(path).run(kPersonSql);
+  Connection writer(path);
+  writer.run("BEGIN EXCLUSIVE; INSERT INTO person (name) VALUES ('x');");
+  struct Case {
+    const char* label;
+    std::function<void()> fail;
+    int code;
+  };
+  const Case cases[] = {
+      {"an open of a missing file",
+       [&] { sqlite::open(folder / "missing.db", SQLITE_OPEN_READONLY); }, SQLITE_CANTOPEN},
+      {"a read of a database that a writer holds locked",
+       [&] {
+         const sqlite::Database db = sqlite::open(path, SQLITE_OPEN_READONLY);
+         sqlite::step(sqlite::prepare(db.get(), "SELECT count(*) FROM person").get());
+       },
+       SQLITE_BUSY},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    int code = SQLITE_OK;
+    try {
+      c.fail();
+    } catch (const sqlite::Error& error) {
+      code = error.code();
+    }
+    EXPECT_EQ(code, c.code);
+  }
 }
 
 TEST(DatabaseFile, BadFilesGiveClearErrors) {
