@@ -134,8 +134,7 @@ std::string openingUri(const std::string& path, Course course) {
 }
 
 // SQLite's own words for the two states a user meets most are about writing, not reading.
-std::string explained(sqlite3* db, const std::string& message) {
-  const int code = db ? sqlite3_extended_errcode(db) : SQLITE_OK;
+std::string explained(int code, const std::string& message) {
   if (code == SQLITE_READONLY_ROLLBACK)  // "attempt to write a readonly database"
     return "a write to it was cut short and must be rolled back first; open the database once "
            "with its app or with SQLite";
@@ -168,13 +167,15 @@ auto readDatabase(const std::string& uri, Read read) {
     // file.
     if (sqlite3_exec(db.get(), "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) !=
         SQLITE_OK)
-      throw Failure(sqlite3_errmsg(db.get()));
+      sqlite::fail(db.get());
     return read(db.get());
   } catch (const Failure& failure) {
-    const int code = db ? sqlite3_extended_errcode(db.get()) : SQLITE_OK;
+    // SQLite's code as the failing call left it: by now the connection's may be reset.
+    const auto* error = dynamic_cast<const sqlite::Error*>(&failure);
+    const int code = error ? error->code() : db ? sqlite3_extended_errcode(db.get()) : SQLITE_OK;
     if (isTransient(code))
-      throw Transient(explained(db.get(), failure.what()));
-    throw Failure(explained(db.get(), failure.what()));
+      throw Transient(explained(code, failure.what()));
+    throw Failure(explained(code, failure.what()));
   }
 }
 

@@ -99,7 +99,7 @@ bool autoincrements(sqlite3* db, const std::string& table, const std::string& co
   int autoincrement = 0;
   if (sqlite3_table_column_metadata(db, "main", table.c_str(), column.c_str(), nullptr, nullptr,
                                     nullptr, nullptr, &autoincrement) != SQLITE_OK)
-    throw Failure(sqlite3_errmsg(db));
+    sqlite::fail(db);
   return autoincrement != 0;
 }
 

@@ -4,12 +4,19 @@
 
 namespace tw::sqlite {
 
+void fail(sqlite3* db) {
+  throw Error(sqlite3_errmsg(db), sqlite3_extended_errcode(db));
+}
+
 Database open(const std::string& filename, int flags) {
   sqlite3* handle = nullptr;
   const int code = sqlite3_open_v2(filename.c_str(), &handle, flags, nullptr);
   Database db(handle);
-  if (code != SQLITE_OK)
-    throw Failure(db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(code));
+  if (code != SQLITE_OK) {
+    if (db)
+      fail(db.get());
+    throw Error(sqlite3_errstr(code), code);
+  }
   sqlite3_extended_result_codes(db.get(), 1);
   return db;
 }
@@ -18,7 +25,7 @@ Statement prepare(sqlite3* db, std::string_view sql) {
   sqlite3_stmt* handle = nullptr;
   if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &handle, nullptr) !=
       SQLITE_OK)
-    throw Failure(sqlite3_errmsg(db));
+    fail(db);
   return Statement(handle);
 }
 
@@ -28,7 +35,7 @@ bool step(sqlite3_stmt* statement) {
     return true;
   if (code == SQLITE_DONE)
     return false;
-  throw Failure(sqlite3_errmsg(sqlite3_db_handle(statement)));
+  fail(sqlite3_db_handle(statement));
 }
 
 std::string text(sqlite3_stmt* statement, int column) {

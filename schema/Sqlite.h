@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Failure.h"
+
 #include <sqlite3.h>
 
 #include <memory>
@@ -17,13 +19,28 @@ struct FinalizeStatement {
 using Database = std::unique_ptr<sqlite3, CloseDatabase>;
 using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
-// Opens `filename` with `flags`; raises tw::Failure with SQLite's message when it cannot.
+// A failure that SQLite reported: its message, and its extended result code as it was when the
+// call failed (the connection's own code may be reset before the failure is caught, by a
+// statement finalized on the way out, and there is no connection when an open fails).
+class Error : public Failure {
+ public:
+  Error(const std::string& message, int code) : Failure(message), code_(code) {}
+  int code() const { return code_; }
+
+ private:
+  int code_;
+};
+
+// The connection's last failure as an Error.
+[[noreturn]] void fail(sqlite3* db);
+
+// Opens `filename` with `flags`; raises Error with SQLite's message when it cannot.
 Database open(const std::string& filename, int flags);
 
 // Prepares one statement of the program's own SQL; its values are bound, never spliced in.
 Statement prepare(sqlite3* db, std::string_view sql);
 
-// Steps a statement: true for a row, false when done; raises tw::Failure with SQLite's message.
+// Steps a statement: true for a row, false when done; raises Error with SQLite's message.
 bool step(sqlite3_stmt* statement);
 
 // A column of the current row as text, empty for NULL.

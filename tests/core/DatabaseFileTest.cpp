@@ -1,5 +1,7 @@
 #include "schema/SchemaImport.h"
 
+#include "schema/Sqlite.h"
+
 #include "tests/core/SchemaTesting.h"
 
 #include <fcntl.h>
@@ -14,6 +16,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -206,15 +209,21 @@ class AppProcess {
         char byte;
         return read(stop[0], &byte, 1) == 0;
       };
-      bool signalled = false;
-      do {
+      const auto openRunAndClose = [&] {
         sqlite3* db = nullptr;
         sqlite3_open(path.c_str(), &db);
         sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
         sqlite3_close(db);
+      };
+      bool signalled = false;
+      do {
+        openRunAndClose();
         if (!std::exchange(signalled, true))
           (void)!write(ready[1], "r", 1);
       } while (!stopped());
+      // The close above may have met a reader's lock, which keeps SQLite from taking the -wal
+      // and -shm away; the app's next close, alone, does.
+      openRunAndClose();
       _exit(0);
     }
     close(ready[1]);
@@ -258,19 +267,93 @@ TEST(DatabaseFile, AWalDatabaseThatItsAppHoldsOpenIsReadWithoutChangingAFileBesi
 
 // The app opens and closes its database while imports run: when it closes between the import's
 // look for -wal and -shm and SQLite's open, the import reads the file alone and makes neither.
+// Every open for writing or creating, and every removal, of a file in `folder` that SQLite gets
+// done in this process while it lives: put over SQLite's own calls (the importer's guard beneath
+// it), it sees what the system was asked and what it did.
+class FileChanges {
+ public:
+  explicit FileChanges(const std::string& folder) {
+    folder_ = folder + "/";
+    files_ = sqlite3_vfs_find("unix");
+    open_ = reinterpret_cast<Open>(files_->xGetSystemCall(files_, "open"));
+    unlink_ = reinterpret_cast<Unlink>(files_->xGetSystemCall(files_, "unlink"));
+    files_->xSetSystemCall(files_, "open", reinterpret_cast<sqlite3_syscall_ptr>(recordOpen));
+    files_->xSetSystemCall(files_, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(recordUnlink));
+  }
+  ~FileChanges() {
+    files_->xSetSystemCall(files_, "open", reinterpret_cast<sqlite3_syscall_ptr>(open_));
+    files_->xSetSystemCall(files_, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(unlink_));
+  }
+  FileChanges(const FileChanges&) = delete;
+  FileChanges& operator=(const FileChanges&) = delete;
+
+  // What was changed since the last call, one line each.
+  static std::vector<std::string> taken() { return std::exchange(changes_, {}); }
+
+ private:
+  using Open = int (*)(const char*, int, int);
+  using Unlink = int (*)(const char*);
+
+  static int recordOpen(const char* path, int flags, int mode) {
+    const int descriptor = open_(path, flags, mode);
+    if (descriptor >= 0 && std::string_view(path).starts_with(folder_) &&
+        ((flags & O_ACCMODE) != O_RDONLY || (flags & (O_CREAT | O_TRUNC)) != 0))
+      changes_.push_back(std::string("opened for writing: ") + path);
+    return descriptor;
+  }
+  static int recordUnlink(const char* path) {
+    const int result = unlink_(path);
+    if (result == 0 && std::string_view(path).starts_with(folder_))
+      changes_.push_back(std::string("removed: ") + path);
+    return result;
+  }
+
+  sqlite3_vfs* files_ = nullptr;
+  static inline Open open_ = nullptr;
+  static inline Unlink unlink_ = nullptr;
+  static inline std::string folder_;
+  static inline std::vector<std::string> changes_;
+};
+
 TEST(DatabaseFile, AnAppThatClosesItsWalDatabaseDuringTheImportFindsNothingMadeBesideIt) {
   const TestFolder folder;
   const std::string path = folder / "app.db";
+  const TestFolder copies;
+  const std::string copy = copies / "copy.db";
   Connection(path).run(std::string("PRAGMA journal_mode = WAL;") + kPersonSql);
-  AppProcess app(path, "INSERT INTO person (name) VALUES ('x');", true);
-  for (int i = 0; i < 300; ++i) {
-    SCOPED_TRACE(i);
-    ASSERT_EQ(describe(importDatabaseFile(path)), kPerson);
+  // The import's guard is in place before FileChanges goes over it.
+  ASSERT_EQ(describe(importDatabaseFile(path)), kPerson);
+  struct Reader {
+    const char* label;
+    std::function<std::string()> read;  // the schema it read, described
+  };
+  const Reader readers[] = {
+      {"an import", [&] { return describe(importDatabaseFile(path)); }},
+      {"the copy that migrate --rehearse runs on",
+       [&] {
+         fs::remove(copy);
+         copyDatabaseFile(path, copy);
+         return describe(importDatabaseFile(copy));
+       }},
+  };
+  for (const Reader& reader : readers) {
+    SCOPED_TRACE(reader.label);
+    AppProcess app(path, "INSERT INTO person (name) VALUES ('x');", true);
+    {
+      const FileChanges changes(folder.path());
+      for (int i = 0; i < 300; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(reader.read(), kPerson);
+        // Nothing beside the database was made, written or removed, whatever the app was doing
+        // meanwhile.
+        ASSERT_EQ(FileChanges::taken(), std::vector<std::string>{});
+      }
+    }
+    app.stop();
+    std::vector<std::string> names;
+    for (const FileState& file : folderState(folder.path())) names.push_back(file.name);
+    EXPECT_EQ(names, std::vector<std::string>{"app.db"});
   }
-  app.stop();
-  std::vector<std::string> names;
-  for (const FileState& file : folderState(folder.path())) names.push_back(file.name);
-  EXPECT_EQ(names, std::vector<std::string>{"app.db"});
 }
 
 // A schema far beyond any app's would hold the window for seconds; it is refused at once, and
@@ -303,6 +386,42 @@ TEST(DatabaseFile, AnExclusiveLockEndsInAClearError) {
             "Cannot import \"" + path +
                 "\": another program holds it locked while it writes; try again when it is done");
   Untouched::of(path).expectSame(before);
+}
+
+// The import tells a state the app passes through by SQLite's code, which must be the failing
+// call's: the connection's own is gone when the open failed, and reset once the failed statement
+// is finalized on the way out.
+TEST(DatabaseFile, SqlitesFailuresKeepTheCodeOfTheCallThatFailed) {
+  const TestFolder folder;
+  const std::string path = folder / "app.db";
+  Connection(path).run(kPersonSql);
+  Connection writer(path);
+  writer.run("BEGIN EXCLUSIVE; INSERT INTO person (name) VALUES ('x');");
+  struct Case {
+    const char* label;
+    std::function<void()> fail;
+    int code;
+  };
+  const Case cases[] = {
+      {"an open of a missing file",
+       [&] { sqlite::open(folder / "missing.db", SQLITE_OPEN_READONLY); }, SQLITE_CANTOPEN},
+      {"a read of a database that a writer holds locked",
+       [&] {
+         const sqlite::Database db = sqlite::open(path, SQLITE_OPEN_READONLY);
+         sqlite::step(sqlite::prepare(db.get(), "SELECT count(*) FROM person").get());
+       },
+       SQLITE_BUSY},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    int code = SQLITE_OK;
+    try {
+      c.fail();
+    } catch (const sqlite::Error& error) {
+      code = error.code();
+    }
+    EXPECT_EQ(code, c.code);
+  }
 }
 
 TEST(DatabaseFile, BadFilesGiveClearErrors) {
