@@ -31,12 +31,8 @@ constexpr off_t kLongestSqlFile = 8 << 20;
 // or closes it.
 constexpr int kBusyMilliseconds = 1000;
 
-std::string quoted(const std::string& path) {
-  return "\"" + path + "\"";
-}
-
 [[noreturn]] void failWithCode(const std::string& path, int code) {
-  throw Failure("Cannot import " + quoted(path) + ": " + std::strerror(code));
+  throw Failure("Cannot import " + doubleQuoted(path) + ": " + std::strerror(code));
 }
 
 // An open descriptor of a regular file, read without waiting: a FIFO or a device is refused
@@ -53,7 +49,7 @@ class RegularFile {
     if (::fstat(descriptor_.get(), &info) != 0)
       failWithCode(path, errno);
     if (!S_ISREG(info.st_mode))
-      throw Failure("Cannot import " + quoted(path) + ": it is not a regular file");
+      throw Failure("Cannot import " + doubleQuoted(path) + ": it is not a regular file");
     size_ = info.st_size;
   }
 
@@ -185,11 +181,11 @@ std::string databaseHeader(const std::string& path) {
   {
     const RegularFile file(path);
     if (file.size() == 0)
-      throw Failure("Cannot import " + quoted(path) + ": the file is empty");
+      throw Failure("Cannot import " + doubleQuoted(path) + ": the file is empty");
     header = file.read(kHeaderSize);
   }
   if (header.size() < kHeaderSize || !header.starts_with(kDatabaseHeader))
-    throw Failure("Cannot import " + quoted(path) + ": it is not an SQLite database");
+    throw Failure("Cannot import " + doubleQuoted(path) + ": it is not an SQLite database");
   return header;
 }
 
@@ -214,7 +210,7 @@ auto readDatabaseFile(const std::string& path, const std::string& writable, Read
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   } catch (const Failure& failure) {
-    throw Failure("Cannot import " + quoted(path) + ": " + failure.what());
+    throw Failure("Cannot import " + doubleQuoted(path) + ": " + failure.what());
   }
 }
 
@@ -275,23 +271,23 @@ ImportedSchema importSchemaFile(const std::string& path) {
   {
     const RegularFile file(path);
     if (file.size() == 0)
-      throw Failure("Cannot import " + quoted(path) + ": the file is empty");
+      throw Failure("Cannot import " + doubleQuoted(path) + ": the file is empty");
     if (file.read(kDatabaseHeader.size()) == kDatabaseHeader)
       return importDatabaseFile(path);
     if (file.size() > kLongestSqlFile)
-      throw Failure("Cannot import " + quoted(path) + ": it is neither an SQLite database nor " +
-                    "SQL text of a schema's size");
+      throw Failure("Cannot import " + doubleQuoted(path) +
+                    ": it is neither an SQLite database nor " + "SQL text of a schema's size");
     text = file.read(static_cast<std::size_t>(file.size()));
   }
   if (text.find('\0') != std::string::npos)
-    throw Failure("Cannot import " + quoted(path) + ": it is neither an SQLite database nor " +
-                  "SQL text");
+    throw Failure("Cannot import " + doubleQuoted(path) +
+                  ": it is neither an SQLite database nor " + "SQL text");
   if (isTableFileText(text))
     return tableFileSchema(path, text);
   try {
     return importSqlText(text);
   } catch (const Failure& failure) {
-    throw Failure("Cannot import " + quoted(path) + ": " + failure.what());
+    throw Failure("Cannot import " + doubleQuoted(path) + ": " + failure.what());
   }
 }
 
