@@ -143,11 +143,14 @@ std::string explained(int code, const std::string& message) {
 }
 
 // The -shm file is new and not yet set up, the -wal or -shm file went away under SQLite, or the
-// app's checkpoint holds the log while it closes the database.
+// app's checkpoint holds the log while it closes the database. A reader that may not write the
+// -shm file reads the log without the app's locks, so a log the app resets while it closes can
+// read as a malformed database for a moment; a file that is damaged still says so once the wait
+// is over.
 bool isTransient(int code) {
   return code == SQLITE_READONLY_RECOVERY || code == SQLITE_READONLY_CANTINIT ||
          code == SQLITE_READONLY_DIRECTORY || (code & 0xff) == SQLITE_CANTOPEN ||
-         (code & 0xff) == SQLITE_BUSY || code == SQLITE_PROTOCOL;
+         (code & 0xff) == SQLITE_BUSY || code == SQLITE_PROTOCOL || (code & 0xff) == SQLITE_CORRUPT;
 }
 
 // Runs `read` on the database at `uri`, opened for reading only. A state that the app passes
